@@ -1,0 +1,7 @@
+#pragma once
+// The nick generation engine's public header.
+
+#include "Decorations.h"
+#include "LetterTable.h"
+#include "NickTransform.h"
+#include "RandomSource.h"

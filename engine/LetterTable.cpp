@@ -1,0 +1,46 @@
+#include "LetterTable.h"
+
+#include <Platform.h>
+
+#include <QCoreApplication>
+
+void LetterTable::store(int n, const QString &line)
+{
+    m_lines[n] = line;
+    m_pieces[n] = line.isEmpty() ? QStringList() : line.split(u' ', Qt::KeepEmptyParts);
+}
+
+void loadLetterTable(LetterTable &table, const QString &path)
+{
+    try {
+        AnsiLineReader file(path);
+        int n = 0;
+        for (;;) {
+            const QString line = file.readLine();
+            if (n > LetterTable::SlotCount - 1)
+                break; // the 27th line is read and dropped; nothing after it is read
+            table.store(n, line);
+            ++n;
+            if (file.atEnd())
+                break;
+        }
+    } catch (const RuntimeError &) {
+        // A missing, empty or unreadable file leaves the slots stored so far.
+    }
+}
+
+QString letterFilePath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Letters.dat");
+}
+
+LetterTable &programLetterTable()
+{
+    static LetterTable table;
+    return table;
+}
+
+void LoadLetterTable()
+{
+    loadLetterTable(programLetterTable(), letterFilePath());
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Turns a normal nick into a modified nick: every ASCII letter becomes a look-alike
+// picked at random from its slot of the letter table; all else stays as it is.
+
+#include <QString>
+
+class LetterTable;
+class RandomSource;
+
+// The text that replaces one character: a look-alike of an ASCII letter, or the
+// character itself. A letter whose slot has no look-alikes comes back unchanged.
+// Each letter costs one reseed and one draw; other characters cost neither.
+QString ModifyLetter(const QString &letter, const LetterTable &table, RandomSource &random);
+QString ModifyLetter(const QString &letter);
+
+// ModifyLetter of each character in order, joined. A character is a code point: a
+// surrogate pair passes through whole.
+QString ModifyNick(const QString &nick, const LetterTable &table, RandomSource &random);
+QString ModifyNick(const QString &nick);

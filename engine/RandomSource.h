@@ -1,0 +1,32 @@
+#pragma once
+// The random source that letter picks and decorations share.
+
+#include <QtGlobal>
+
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+    // The next number r, 0 <= r < 1, evenly spread; never 1.
+    virtual double NextRandom() = 0;
+    // Folds the time-of-day clock into the state, keeping the rest of it: reseeding
+    // again with the same reading goes on with a new sequence.
+    virtual void ReseedRandom() = 0;
+};
+
+// A 64-bit mixing generator (SplitMix64) reseeded from the system clock.
+class ClockRandom final : public RandomSource
+{
+public:
+    ClockRandom();
+    double NextRandom() override;
+    void ReseedRandom() override;
+
+private:
+    quint64 m_state;
+};
+
+// The program's one generator. A test may install its own source; nullptr puts the
+// built-in generator back.
+RandomSource &programRandom();
+void setProgramRandom(RandomSource *source);

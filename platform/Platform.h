@@ -1,0 +1,10 @@
+#pragma once
+// The platform layer's public header: what the other folders use of it.
+
+#include "AnsiLineReader.h"
+#include "AppIdentity.h"
+#include "Conversions.h"
+#include "PropertyBag.h"
+#include "RuntimeError.h"
+#include "SettingsStore.h"
+#include "Windows1252.h"
