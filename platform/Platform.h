@@ -7,4 +7,5 @@
 #include "PropertyBag.h"
 #include "RuntimeError.h"
 #include "SettingsStore.h"
+#include "Twips.h"
 #include "Windows1252.h"

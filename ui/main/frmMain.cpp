@@ -1,0 +1,505 @@
+#include "frmMain.h"
+
+#include "DecorationPair.h"
+#include "KeyAscii.h"
+#include "ListFile.h"
+#include "UsageCounters.h"
+
+#include <DMSlider.h>
+#include <Engine.h>
+#include <Platform.h>
+#include <PropertySetFile.h>
+#include <frmAbout.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+
+const QString frmMain::ListFilter = QStringLiteral("Text Files (*.txt)|*.txt;|All Formats(*.*)|*.*;|");
+
+namespace {
+const QColor BackColour(195, 202, 244);
+
+// The client area: the back colour with the background picture at its top left.
+class ClientArea : public QWidget
+{
+public:
+    explicit ClientArea(QWidget *parent) : QWidget(parent), m_picture(QStringLiteral(":/background.gif"))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), BackColour);
+        painter.drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+QFont tahoma(bool bold = false)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+QFont msSansSerif(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+template <typename Widget>
+Widget *place(Widget *widget, const char *name, const QRect &rect, const QFont &font)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(rect);
+    widget->setFont(font);
+    return widget;
+}
+
+QLabel *whiteLabel(QWidget *parent, const char *name, const QString &text, const QRect &rect,
+                   const QFont &font, bool selfSizing)
+{
+    auto *label = place(new QLabel(text, parent), name, rect, font);
+    label->setTextFormat(Qt::PlainText);
+    setBackground(label, Qt::white);
+    if (selfSizing)
+        label->adjustSize();
+    return label;
+}
+
+// Runs a handler at an event's boundary: a failure on input that can really come ends
+// the handler, never the program.
+template <typename Handler>
+void guarded(Handler handler)
+{
+    try {
+        handler();
+    } catch (const RuntimeError &) {
+    }
+}
+
+// The layout's fonts are the classic Windows faces; where they are missing, the metric
+// twin of Arial comes closest in width, so texts fit the controls laid out for them.
+void substituteWindowsFonts()
+{
+    const QStringList fallbacks = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+    for (const char *family : {"Tahoma", "MS Sans Serif", "Arial", "Arial Black"})
+        QFont::insertSubstitutions(QString::fromLatin1(family), fallbacks);
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 64})
+        icon.addFile(QStringLiteral(":/icon%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    substituteWindowsFonts();
+    setWindowTitle(QStringLiteral("Form1"));
+    setWindowIcon(applicationIcon());
+    buildLayout();
+    buildMenus();
+    connectHandlers();
+    Form_Load();
+}
+
+frmMain::~frmMain()
+{
+    m_ended = true;
+}
+
+void frmMain::buildLayout()
+{
+    auto *client = new ClientArea(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twips(8535), twips(4455));
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Labels first: they lie beneath the controls that overlap them.
+    lblNormal = whiteLabel(client, "lblNormal", QStringLiteral("Normal Nick"),
+                           twipsRect(400, 120, 990, 195), tahoma(true), true);
+    Label1 = whiteLabel(client, "Label1", QStringLiteral("Before-After Characters"),
+                        twipsRect(360, 840, 2040, 195), tahoma(true), true);
+    lblOptions[0] = whiteLabel(client, "lblOptions(0)", QStringLiteral("# Weird Characters"),
+                               twipsRect(480, 1440, 2175, 255), tahoma(), false);
+    lblOptions[1] = whiteLabel(client, "lblOptions(1)", QStringLiteral("0"),
+                               twipsRect(3000, 1440, 495, 255), tahoma(), false);
+    lblOptions[1]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblOptions[2] = whiteLabel(client, "lblOptions(2)", QStringLiteral("Left :"),
+                               twipsRect(480, 2280, 495, 255), tahoma(), false);
+    lblOptions[3] = whiteLabel(client, "lblOptions(3)", QStringLiteral("Right :"),
+                               twipsRect(480, 2640, 495, 255), tahoma(), false);
+    Label2 = whiteLabel(client, "Label2", QStringLiteral("Modified Nick"),
+                        twipsRect(4000, 120, 1110, 195), tahoma(true), true);
+    lblPreview = place(new QLabel(client), "lblPreview", twipsRect(0, 3600, 8535, 735),
+                       msSansSerif(24, true));
+    lblPreview->setTextFormat(Qt::PlainText);
+    lblPreview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setBackground(lblPreview, BackColour);
+    QPalette previewPalette = lblPreview->palette();
+    previewPalette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Text));
+    lblPreview->setPalette(previewPalette);
+
+    txtNormal = place(new QLineEdit(client), "txtNormal", twipsRect(240, 360, 3255, 285), tahoma());
+
+    optGroup = new QButtonGroup(this);
+    const char *optionNames[] = {"optOptions(0)", "optOptions(1)"};
+    const QString optionTexts[] = {QStringLiteral("Randomize Weird Characters"),
+                                   QStringLiteral("Pre-Defined Weird Characters")};
+    const QRect optionRects[] = {twipsRect(240, 1080, 2415, 255), twipsRect(240, 1920, 2535, 255)};
+    for (int i = 0; i < 2; ++i) {
+        optOptions[i] = place(new QRadioButton(optionTexts[i], client), optionNames[i], optionRects[i], tahoma());
+        setBackground(optOptions[i], Qt::white);
+        optGroup->addButton(optOptions[i], i);
+    }
+
+    sldNum = new DMSlider(client);
+    sldNum->ReadProperties(readPropertySet(QStringLiteral(":/frmMain.sldNum.json"), QStringLiteral("sldNum")));
+    sldNum->setObjectName(QStringLiteral("sldNum"));
+    sldNum->setGeometry(twipsRect(2040, 1440, 1215, 200));
+
+    txtLeft = place(new QLineEdit(client), "txtLeft", twipsRect(1320, 2280, 1215, 285), tahoma());
+    txtLeft->QWidget::setEnabled(false);
+    txtRight = place(new QLineEdit(client), "txtRight", twipsRect(1320, 2640, 1215, 285), tahoma());
+    txtRight->QWidget::setEnabled(false);
+
+    cmdMove = place(new QPushButton(client), "cmdMove", twipsRect(2640, 2280, 855, 615), msSansSerif(8.25));
+    cmdMove->setIcon(QIcon(QStringLiteral(":/move.png")));
+    cmdMove->setIconSize(QSize(32, 32));
+    cmdMove->setToolTip(QStringLiteral("Complete the pair, or make a new random pair"));
+
+    cmdGenerate = place(new QPushButton(QStringLiteral("Generate"), client), "cmdGenerate",
+                        twipsRect(120, 3120, 3495, 375), msSansSerif(8.25));
+
+    txtNumber = place(new QLineEdit(QStringLiteral("10"), client), "txtNumber",
+                      twipsRect(3060, 3180, 495, 255), tahoma());
+    txtNumber->setAlignment(Qt::AlignRight);
+    txtNumber->setMaxLength(3);
+    txtNumber->raise();
+
+    lvModified = place(new QListWidget(client), "lvModified", twipsRect(3840, 360, 4455, 3015), tahoma());
+    lvModified->setUniformItemSizes(true);
+    lvModified->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    sbMain = new QStatusBar(client);
+    sbMain->setObjectName(QStringLiteral("sbMain"));
+    sbMain->setGeometry(twipsRect(0, 4200, 8535, 255));
+    sbMain->setSizeGripEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        sbPanels[i] = new QLabel(sbMain);
+        sbPanels[i]->setObjectName(QStringLiteral("panel%1").arg(i + 1));
+        sbPanels[i]->setTextFormat(Qt::PlainText);
+    }
+    sbMain->addWidget(sbPanels[0], 1);
+    sbPanels[1]->setMinimumWidth(110);
+    sbMain->addPermanentWidget(sbPanels[1]);
+
+    dlgMain = new QFileDialog(this, QStringLiteral("Save List"));
+    dlgMain->setObjectName(QStringLiteral("dlgMain"));
+    dlgMain->setOption(QFileDialog::DontUseNativeDialog);
+    dlgMain->setOption(QFileDialog::HideNameFilterDetails);
+    dlgMain->setAcceptMode(QFileDialog::AcceptSave);
+    dlgMain->setFileMode(QFileDialog::AnyFile);
+    dlgMain->setNameFilters(fileDialogFilters(ListFilter));
+    dlgMain->setDefaultSuffix(QStringLiteral("txt"));
+
+    // Focus order; the status bar takes no focus, so the number box has it at first.
+    QWidget *order[] = {txtNumber, txtNormal, lvModified, optOptions[0], optOptions[1],
+                        txtRight, txtLeft, sldNum, cmdMove, cmdGenerate};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    txtNumber->setFocus();
+}
+
+void frmMain::buildMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFileSave = mnuFile->addAction(QStringLiteral("&Save List"));
+    mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
+    mnuSep = mnuFile->addSeparator();
+    mnuSep->setObjectName(QStringLiteral("mnuSep"));
+    mnuQuit = mnuFile->addAction(QStringLiteral("&Quit"));
+    mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
+
+    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuCopy = mnuEdit->addAction(QStringLiteral("&Copy Selected"));
+    mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
+
+    mnuAbout = menuBar()->addAction(QStringLiteral("&About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void frmMain::connectHandlers()
+{
+    connect(optGroup, &QButtonGroup::idClicked, this, [this](int id) { guarded([&] { optOptions_Click(id); }); });
+    connect(txtNormal, &QLineEdit::textChanged, this, [this] { txtNormal_Change(); });
+    connect(txtNormal, &QLineEdit::returnPressed, this, [this] {
+        if (cmdGenerate->isEnabled())
+            cmdGenerate->click();
+    });
+    txtNumber->installEventFilter(this);
+    connect(txtNumber, &QLineEdit::textChanged, this, [this] { txtNumber_Change(); });
+    connect(sldNum, &DMSlider::Change, this, [this](double v) { guarded([&] { sldNum_Change(v); }); });
+    connect(cmdGenerate, &QPushButton::clicked, this, [this] { guarded([&] { cmdGenerate_Click(); }); });
+    connect(cmdMove, &QPushButton::clicked, this, [this] { cmdMove_Click(); });
+    connect(lvModified, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lvModified_ItemClick(item); });
+    connect(lvModified, &QListWidget::itemDoubleClicked, this, [this] { lvModified_DblClick(); });
+    connect(mnuCopy, &QAction::triggered, this, [this] { mnuCopy_Click(); });
+    connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
+    connect(mnuQuit, &QAction::triggered, this, [this] { mnuQuit_Click(); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
+}
+
+// ---- Start-up -------------------------------------------------------------------------
+
+void frmMain::Form_Load()
+{
+    // One trap for the whole sequence: a failing step ends it quietly and the window
+    // opens in the state reached.
+    try {
+        setStatusPanel(0, UsageCounters::startupStep());
+        setWindowTitle(AppIdentity::title() + QStringLiteral(" v.") + QString::number(AppIdentity::Major)
+                       + u'.' + QString::number(AppIdentity::Minor) + u'.'
+                       + QString::number(AppIdentity::Revision) + QStringLiteral(" by ")
+                       + AppIdentity::companyName());
+        GenerateCount = 10;
+        optOptions_Click(0);
+        optOptions[0]->setChecked(true);
+        sldNum_Change(0);
+        LoadLetterTable();
+    } catch (const RuntimeError &) {
+    }
+}
+
+// ---- Option switching and input rules ---------------------------------------------
+
+void frmMain::optOptions_Click(int Index)
+{
+    if (Index != 0 && Index != 1)
+        return;
+    const bool predefined = Index == 1;
+    txtLeft->QWidget::setEnabled(predefined);
+    txtRight->QWidget::setEnabled(predefined);
+    cmdMove->setEnabled(predefined);
+    sldNum->setEnabled(!predefined);
+}
+
+void frmMain::txtNormal_Change()
+{
+    cmdGenerate->setEnabled(!txtNormal->text().isEmpty());
+}
+
+void frmMain::txtNumber_KeyPress(int &KeyAscii)
+{
+    if ((KeyAscii >= 48 && KeyAscii <= 57) || KeyAscii == 8)
+        return;
+    KeyAscii = 0;
+    beep();
+}
+
+void frmMain::txtNumber_Change()
+{
+    // While the box holds no number (emptied, or a pasted text) no variants are made.
+    try {
+        GenerateCount = readInt16(txtNumber->text());
+    } catch (const RuntimeError &) {
+        GenerateCount = 0;
+    }
+}
+
+void frmMain::sldNum_Change(double)
+{
+    lblOptions[1]->setText(numberText(sldNum->Value()));
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtNumber && event->type() == QEvent::KeyPress) {
+        int keyAscii = keyAsciiOf(static_cast<QKeyEvent *>(event));
+        if (keyAscii < 0)
+            return false; // navigation keys keep their role
+        txtNumber_KeyPress(keyAscii);
+        return keyAscii == 0;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- Generate -------------------------------------------------------------------------
+
+void frmMain::cmdGenerate_Click()
+{
+    const quint64 batch = ++m_batch;
+    lvModified->clear();
+    const int last = GenerateCount - 1;
+    for (int pass = 0; pass <= last; ++pass) {
+        // Each pass reads the controls afresh: the pump below lets the user change them.
+        const QString modified = ModifyNick(txtNormal->text());
+        QString left;
+        QString right;
+        if (optOptions[0]->isChecked()) {
+            const double v = sldNum->Value();
+            left = v != 0 ? RandomWeirdChars(0, roundToInt16(v)) : RandomWeirdChars(1, 0);
+            right = MirrorWeird(left);
+        } else {
+            left = txtLeft->text();
+            right = txtRight->text();
+        }
+        const QString variant = left + modified + right;
+
+        QCoreApplication::processEvents();
+        if (m_ended || batch != m_batch)
+            return; // the program ended, or a newer batch took the list over
+        lvModified->addItem(variant);
+    }
+
+    try {
+        setStatusPanel(0, UsageCounters::generateStep(GenerateCount));
+    } catch (const RuntimeError &) {
+        // The store could not be written: the list just made stays all the same.
+    }
+    setStatusPanel(1, QStringLiteral("Showing %1 result.").arg(lvModified->count()));
+}
+
+// ---- Decoration pair editor ------------------------------------------------------
+
+void frmMain::cmdMove_Click()
+{
+    const DecorationPair pair = completeDecorationPair({txtLeft->text(), txtRight->text()});
+    if (pair.left != txtLeft->text())
+        txtLeft->setText(pair.left);
+    if (pair.right != txtRight->text())
+        txtRight->setText(pair.right);
+}
+
+// ---- List actions ---------------------------------------------------------------------
+
+void frmMain::lvModified_ItemClick(QListWidgetItem *)
+{
+    const QList<QListWidgetItem *> selected = lvModified->selectedItems();
+    if (!selected.isEmpty())
+        lblPreview->setText(selected.first()->text());
+}
+
+void frmMain::lvModified_DblClick()
+{
+    lvModified_ItemClick(nullptr);
+    mnuCopy_Click();
+}
+
+void frmMain::mnuCopy_Click()
+{
+    const QList<QListWidgetItem *> selected = lvModified->selectedItems();
+    if (selected.isEmpty())
+        return; // nothing selected: the clipboard keeps what it has
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(selected.first()->text());
+}
+
+void frmMain::mnuFileSave_Click()
+{
+    if (dlgMain->exec() != QDialog::Accepted)
+        return;
+    const QString path = dlgMain->selectedFiles().value(0);
+    if (path.isEmpty())
+        return;
+    QStringList items;
+    for (int i = 0; i < lvModified->count(); ++i)
+        items.append(lvModified->item(i)->text());
+    QString reason;
+    if (!writeListFile(path, items, &reason)) {
+        QMessageBox::warning(this, AppIdentity::title(),
+                             QStringLiteral("The list could not be saved to\n%1\n\n%2\n\n"
+                                            "Any file that was there is unchanged.")
+                                 .arg(QDir::toNativeSeparators(path), reason));
+    }
+}
+
+void frmMain::mnuQuit_Click()
+{
+    endProgram();
+}
+
+void frmMain::mnuAbout_Click()
+{
+    frmAbout box(this);
+    box.exec();
+}
+
+// ---- Window ---------------------------------------------------------------------------
+
+void frmMain::endProgram()
+{
+    m_ended = true;
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // The only window: closing it ends the program, also in the middle of a batch.
+    m_ended = true;
+    QMainWindow::closeEvent(event);
+    QCoreApplication::exit(0);
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        if (const QScreen *screen = this->screen())
+            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    }
+}
+
+void frmMain::setStatusPanel(int panel, const QString &text)
+{
+    sbPanels[panel]->setText(text);
+}
+
+void frmMain::beep()
+{
+    QApplication::beep();
+}
