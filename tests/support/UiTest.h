@@ -1,0 +1,76 @@
+#pragma once
+// Helpers for tests that drive the real windows offscreen.
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// The test's own settings store: XDG_CONFIG_HOME points at a fresh temporary folder
+// before the application starts.
+#define ZORBEL2_UI_TEST_MAIN(TestClass)                                                   \
+    int main(int argc, char *argv[])                                                      \
+    {                                                                                     \
+        QTemporaryDir config;                                                             \
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());                          \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                               \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                      \
+        QApplication app(argc, argv);                                                     \
+        TestClass test;                                                                   \
+        return QTest::qExec(&test, argc, argv);                                           \
+    }
+
+// The program's settings, as QSettings keeps them for the user.
+inline QSettings programSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zorbel2"),
+                     QStringLiteral("Zorbel2"));
+}
+
+// Empties the store, then writes the given keys of section Data.
+inline void resetSettings(const QList<QPair<QString, QString>> &values = {})
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zorbel2"),
+                       QStringLiteral("Zorbel2"));
+    settings.clear();
+    for (const auto &value : values)
+        settings.setValue(QStringLiteral("Data/") + value.first, value.second);
+    settings.sync();
+}
+
+// A stored key of section Data, or "<missing>".
+inline QString storedSetting(const QString &key)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zorbel2"),
+                       QStringLiteral("Zorbel2"));
+    return settings.value(QStringLiteral("Data/") + key, QStringLiteral("<missing>")).toString();
+}
+
+// Acts on the next modal window of type T as soon as it shows, from inside its own
+// event loop. Gives up after the timeout, so a window that never comes fails the
+// test's own checks instead of hanging it.
+template <typename T>
+void onModal(std::function<void(T *)> act, int timeoutMs = 5000)
+{
+    auto *timer = new QTimer;
+    const QDeadlineTimer deadline(timeoutMs);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, deadline] {
+        if (auto *window = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            if (window->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                act(window);
+                return;
+            }
+        }
+        if (deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(5);
+}
