@@ -1,0 +1,436 @@
+#include <Engine.h>
+
+#include <MainWindowFixture.h>
+#include <ScriptedRandom.h>
+#include <UiTest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+
+using Store = QList<QPair<QString, QString>>;
+
+// The program's table as a new process has it: every slot empty.
+static void emptyLetterTable()
+{
+    for (int n = 0; n < LetterTable::SlotCount; ++n)
+        programLetterTable().store(n, QString());
+}
+
+class TestFrmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetSettings(); }
+
+    void openingState()
+    {
+        MainWindowFixture f;
+        f.showAndWait();
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Zorbel2 v.2.0.13 by Quenfrey's Software"));
+        QVERIFY(f.optOptions(0)->isChecked());
+        QVERIFY(!f.optOptions(1)->isChecked());
+        QVERIFY(!f.txtLeft()->isEnabled());
+        QVERIFY(!f.txtRight()->isEnabled());
+        QVERIFY(!f.cmdMove()->isEnabled());
+        QVERIFY(f.sldNum()->isEnabled());
+        QCOMPARE(f.lblOptions1()->text(), QStringLiteral("5"));
+        QCOMPARE(f.txtNumber()->text(), QStringLiteral("10"));
+        QCOMPARE(QApplication::focusWidget(), f.txtNumber());
+        QVERIFY(f.txtNormal()->text().isEmpty());
+        QVERIFY(f.cmdGenerate()->isEnabled());
+        QCOMPARE(int(f.window->generateCount()), 10);
+        QCOMPARE(f.window->centralWidget()->size(), QSize(569, 297));
+        // The slider's stored set: 81 x 13 with a border leaves a 79 x 11 surface.
+        QCOMPARE(f.sldNum()->surface().size(), QSize(79, 11));
+        QCOMPARE(f.sldNum()->pixelsPerUnit(), 7.0);
+        QCOMPARE(f.sldNum()->BackColor(), 0x00FFFFFFu);
+        QCOMPARE(f.sldNum()->Caption(), QString());
+        QCOMPARE(f.sldNum()->maskText(), QStringLiteral("False"));
+        // The letter table came from the file beside the program.
+        QCOMPARE(programLetterTable().slot(0), QStringLiteral("A1 A2 A3 "));
+    }
+
+    void focusOrder()
+    {
+        MainWindowFixture f;
+        const QStringList expected = {"txtNumber", "txtNormal", "lvModified", "optOptions(0)",
+                                      "optOptions(1)", "txtRight", "txtLeft", "sldNum",
+                                      "cmdMove", "cmdGenerate"};
+        QStringList chain;
+        QWidget *w = f.txtNumber();
+        for (int i = 0; i < expected.size(); ++i, w = w->nextInFocusChain()) {
+            while (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty())
+                w = w->nextInFocusChain();
+            chain.append(w->objectName());
+        }
+        QCOMPARE(chain, expected);
+    }
+
+    void counters_data()
+    {
+        QTest::addColumn<Store>("stored");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("numTimes");
+        QTest::addColumn<QString>("numGenerated");
+        QTest::newRow("first opening") << Store{} << "This is the first time you open Zorbel2, enjoy!"
+                                       << "1" << "0";
+        QTest::newRow("second opening") << Store{{"NumTimes", "1"}, {"NumGenerated", "0"}}
+                                        << "Zorbel2 has been opened 2 times. 0 nicks generated since first use"
+                                        << "2" << "0";
+        QTest::newRow("empty NumTimes is a first opening")
+            << Store{{"NumTimes", ""}, {"NumGenerated", "55"}}
+            << "This is the first time you open Zorbel2, enjoy!" << "1" << "0";
+        QTest::newRow("blank before the count") << Store{{"NumTimes", " 41"}, {"NumGenerated", "7"}}
+                                                << "Zorbel2 has been opened 42 times. 7 nicks generated since first use"
+                                                << "42" << "7";
+        QTest::newRow("no NumGenerated") << Store{{"NumTimes", "3"}}
+                                         << "Zorbel2 has been opened 4 times. 0 nicks generated since first use"
+                                         << "4" << "<missing>";
+    }
+    void counters()
+    {
+        QFETCH(Store, stored);
+        QFETCH(QString, panel);
+        QFETCH(QString, numTimes);
+        QFETCH(QString, numGenerated);
+        resetSettings(stored);
+        MainWindowFixture f;
+        QCOMPARE(f.panel(1)->text(), panel);
+        QCOMPARE(storedSetting("NumTimes"), numTimes);
+        QCOMPARE(storedSetting("NumGenerated"), numGenerated);
+    }
+
+    void generateStep_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("ten") << "0" << 10 << "10";
+        QTest::newRow("none rewrites the old count") << "35" << 0 << "35";
+        QTest::newRow("beyond 16 bits") << "32760" << 999 << "33759";
+        QTest::newRow("not a number counts as 0") << "lots" << 10 << "10";
+    }
+    void generateStep()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, count);
+        QFETCH(QString, after);
+        resetSettings({{"NumTimes", "1"}, {"NumGenerated", before}});
+        MainWindowFixture f;
+        f.generate(QStringLiteral("nick"), count);
+        QCOMPARE(storedSetting("NumGenerated"), after);
+        QCOMPARE(f.panel(1)->text(),
+                 QStringLiteral("Zorbel2 opened 2 times. %1 nicks generated since first use").arg(after));
+        QCOMPARE(f.panel(2)->text(), QStringLiteral("Showing %1 result.").arg(count));
+        QCOMPARE(f.lvModified()->count(), count);
+    }
+
+    void startupTrap_data()
+    {
+        QTest::addColumn<QString>("numTimes");
+        QTest::newRow("letters") << "many";
+        QTest::newRow("at the 16-bit limit") << "32767";
+        QTest::newRow("beyond 16 bits") << "99999";
+    }
+    void startupTrap()
+    {
+        QFETCH(QString, numTimes);
+        resetSettings({{"NumTimes", numTimes}});
+        emptyLetterTable();
+        MainWindowFixture f;
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(int(f.window->generateCount()), 0);
+        QVERIFY(!f.optOptions(0)->isChecked() && !f.optOptions(1)->isChecked());
+        QVERIFY(f.cmdMove()->isEnabled());
+        QCOMPARE(f.lblOptions1()->text(), QStringLiteral("0"));
+        QVERIFY(f.panel(1)->text().isEmpty());
+        QCOMPARE(storedSetting("NumTimes"), numTimes);
+        QVERIFY(programLetterTable().slot(0).isEmpty()); // loading was skipped
+    }
+
+    void unwritableStoreEndsStartup()
+    {
+        // A file where the settings folder should be: the store cannot be written.
+        const QString folder = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Zorbel2");
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        MainWindowFixture f;
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Form1"));
+        QVERIFY(QFile::remove(folder));
+    }
+
+    void missingLetterFileOpensNormally()
+    {
+        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Letters.dat");
+        QVERIFY(QFile::rename(path, path + QStringLiteral(".away")));
+        emptyLetterTable();
+        MainWindowFixture f;
+        QVERIFY(QFile::rename(path + QStringLiteral(".away"), path));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Zorbel2 v.2.0.13 by Quenfrey's Software"));
+        QVERIFY(f.optOptions(0)->isChecked());
+        QVERIFY(programLetterTable().slot(0).isEmpty());
+        // Letters without look-alikes stay as they are.
+        f.optOptions(1)->click();
+        f.generate(QStringLiteral("ab"), 1);
+        QCOMPARE(f.items(), QStringList{"ab"});
+    }
+
+    void optionSwitchesKeepTexts()
+    {
+        MainWindowFixture f;
+        f.showAndWait();
+        QTest::mouseClick(f.optOptions(1), Qt::LeftButton, {}, QPoint(6, 8));
+        QVERIFY(f.optOptions(1)->isChecked());
+        QVERIFY(f.txtLeft()->isEnabled() && f.txtRight()->isEnabled() && f.cmdMove()->isEnabled());
+        QVERIFY(!f.sldNum()->isEnabled());
+        QTest::keyClicks(f.txtLeft(), QStringLiteral("<<"));
+        QTest::keyClicks(f.txtRight(), QStringLiteral(">>"));
+        QTest::mouseClick(f.optOptions(0), Qt::LeftButton, {}, QPoint(6, 8));
+        QVERIFY(!f.txtLeft()->isEnabled() && !f.txtRight()->isEnabled() && !f.cmdMove()->isEnabled());
+        QVERIFY(f.sldNum()->isEnabled());
+        QCOMPARE(f.txtLeft()->text(), QStringLiteral("<<"));
+        QCOMPARE(f.txtRight()->text(), QStringLiteral(">>"));
+    }
+
+    void generateFollowsTheNick()
+    {
+        MainWindowFixture f;
+        f.showAndWait();
+        QTest::keyClick(f.txtNormal(), Qt::Key_A);
+        QVERIFY(f.cmdGenerate()->isEnabled());
+        QTest::keyClick(f.txtNormal(), Qt::Key_Backspace);
+        QVERIFY(!f.cmdGenerate()->isEnabled());
+        QTest::keyClick(f.txtNormal(), Qt::Key_Space);
+        QVERIFY(f.cmdGenerate()->isEnabled());
+    }
+
+    void numberBoxFilter_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("letter") << "10" << int(Qt::Key_X) << 0 << "10";
+        QTest::newRow("minus") << "10" << int(Qt::Key_Minus) << 0 << "10";
+        QTest::newRow("Enter") << "10" << int(Qt::Key_Return) << 0 << "10";
+        QTest::newRow("Escape") << "10" << int(Qt::Key_Escape) << 0 << "10";
+        QTest::newRow("Ctrl+V") << "10" << int(Qt::Key_V) << int(Qt::ControlModifier) << "10";
+        QTest::newRow("digit") << "10" << int(Qt::Key_5) << 0 << "105";
+        QTest::newRow("backspace") << "10" << int(Qt::Key_Backspace) << 0 << "1";
+        QTest::newRow("fourth digit") << "105" << int(Qt::Key_7) << 0 << "105";
+        QTest::newRow("Home then a digit") << "10" << int(Qt::Key_Home) << 0 << "10";
+    }
+    void numberBoxFilter()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, expected);
+        QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+        MainWindowFixture f;
+        f.showAndWait();
+        f.txtNumber()->setText(start);
+        QTest::keyClick(f.txtNumber(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.txtNumber()->text(), expected);
+        if (key == Qt::Key_Home) { // navigation keys keep their role
+            QTest::keyClick(f.txtNumber(), Qt::Key_7);
+            QCOMPARE(f.txtNumber()->text(), QStringLiteral("710"));
+        }
+    }
+
+    void numberOfVariants_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("count");
+        QTest::newRow("25") << "25" << 25;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("007") << "007" << 7;
+        QTest::newRow("emptied") << "" << 0;
+        QTest::newRow("pasted text") << "a1" << 0;
+    }
+    void numberOfVariants()
+    {
+        QFETCH(QString, number);
+        QFETCH(int, count);
+        MainWindowFixture f;
+        f.txtNormal()->setText(QStringLiteral("x"));
+        f.txtNumber()->setText(number);
+        QCOMPARE(int(f.window->generateCount()), count);
+        QTest::mouseClick(f.cmdGenerate(), Qt::LeftButton);
+        QCOMPARE(f.lvModified()->count(), count);
+        QCOMPARE(f.panel(2)->text(), QStringLiteral("Showing %1 result.").arg(count));
+    }
+
+    void shapes_data()
+    {
+        QTest::addColumn<bool>("predefined");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("calls");
+        // Every draw is 0: letters take their first look-alike, decorations "(".
+        QTest::newRow("random, slider at 5") << false << "" << "" << "ab" << "(((((A1B1)))))" << "RDRDRDDDDD";
+        QTest::newRow("random, empty nick") << false << "" << "" << "" << "(((((" ")))))" << "RDDDDD";
+        QTest::newRow("pre-defined") << true << "<<" << ">>" << "ab" << "<<A1B1>>" << "RDRD";
+        QTest::newRow("pre-defined, empty boxes") << true << "" << "" << "a-b" << "A1-B1" << "RDRD";
+        QTest::newRow("pre-defined, empty nick") << true << "[" << "]" << "" << "[]" << "";
+    }
+    void shapes()
+    {
+        QFETCH(bool, predefined);
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(QString, nick);
+        QFETCH(QString, variant);
+        QFETCH(QString, calls);
+        MainWindowFixture f;
+        if (predefined)
+            f.optOptions(1)->click();
+        f.txtLeft()->setText(left);
+        f.txtRight()->setText(right);
+        ScriptedRandom random({0.0});
+        ProgramRandomGuard guard(random);
+        f.generate(nick, 3);
+        QCOMPARE(f.items(), (QStringList{variant, variant, variant}));
+        QCOMPARE(random.calls, calls.repeated(3));
+    }
+
+    void sliderSetsTheDecorationLength()
+    {
+        MainWindowFixture f;
+        f.showAndWait();
+        // A press at the track's left end sets 0: random lengths from 1 to 10.
+        QTest::mouseClick(f.sldNum(), Qt::LeftButton, {}, QPoint(1, 6));
+        QCOMPARE(f.lblOptions1()->text(), QStringLiteral("0"));
+        f.generate(QStringLiteral("nick"), 200);
+        QSet<qsizetype> lengths;
+        for (const QString &item : f.items()) {
+            const qsizetype side = (item.size() - 8) / 2; // "nick" makes 8 characters here
+            QCOMPARE(item.right(side), MirrorWeird(item.left(side)));
+            lengths.insert(side);
+        }
+        QVERIFY(lengths.size() > 3);
+        QVERIFY(*std::min_element(lengths.begin(), lengths.end()) >= 1);
+        QVERIFY(*std::max_element(lengths.begin(), lengths.end()) <= 10);
+
+        QTest::mouseClick(f.sldNum(), Qt::LeftButton, {}, QPoint(78, 6));
+        QCOMPARE(f.lblOptions1()->text(), QStringLiteral("10"));
+        f.generate(QStringLiteral("nick"), 5);
+        for (const QString &item : f.items())
+            QCOMPARE(item.size(), 8 + 20);
+    }
+
+    void generatingAgainReplacesTheList()
+    {
+        MainWindowFixture f;
+        f.generate(QStringLiteral("abc"), 12);
+        QCOMPARE(f.lvModified()->count(), 12);
+        f.generate(QStringLiteral("abc"), 2);
+        QCOMPARE(f.lvModified()->count(), 2);
+    }
+
+    void secondGenerateDuringABatchTakesOver()
+    {
+        resetSettings({{"NumTimes", "1"}, {"NumGenerated", "0"}});
+        MainWindowFixture f;
+        ScriptedRandom random({0.0});
+        ProgramRandomGuard guard(random);
+        f.optOptions(1)->click();
+        f.txtNormal()->setText(QStringLiteral("a"));
+        f.txtNumber()->setText(QStringLiteral("10"));
+        int passes = 0;
+        // The first pump of the first batch runs a second Generate of three.
+        QTimer::singleShot(0, f.window.get(), [&] {
+            ++passes;
+            f.txtLeft()->setText(QStringLiteral("2nd"));
+            f.txtNumber()->setText(QStringLiteral("3"));
+            f.cmdGenerate()->click();
+        });
+        f.cmdGenerate()->click();
+        QCOMPARE(passes, 1);
+        QCOMPARE(f.items(), (QStringList{"2ndA1", "2ndA1", "2ndA1"}));
+        QCOMPARE(f.panel(2)->text(), QStringLiteral("Showing 3 result."));
+        QCOMPARE(storedSetting("NumGenerated"), QStringLiteral("3"));
+    }
+
+    void changesDuringABatchApplyToLaterPasses()
+    {
+        MainWindowFixture f;
+        ScriptedRandom random({0.0});
+        ProgramRandomGuard guard(random);
+        f.optOptions(1)->click();
+        f.txtLeft()->setText(QStringLiteral("<"));
+        f.txtNormal()->setText(QStringLiteral("a"));
+        f.txtNumber()->setText(QStringLiteral("3"));
+        QTimer::singleShot(0, f.window.get(), [&] { f.txtLeft()->setText(QStringLiteral("[")); });
+        f.cmdGenerate()->click();
+        const QStringList items = f.items();
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items.first(), QStringLiteral("<A1"));
+        QCOMPARE(items.last(), QStringLiteral("[A1"));
+    }
+
+    void pairEditor_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("newLeft");
+        QTest::addColumn<QString>("newRight");
+        // Every draw is 0: a random pair is "(" and ")".
+        QTest::newRow("both empty") << "" << "" << "(" << ")";
+        QTest::newRow("left filled") << "(-" << "" << "(-" << "-)";
+        QTest::newRow("right filled") << "" << "ab" << "ba" << "ab";
+        QTest::newRow("both filled") << "x" << "y" << "(" << ")";
+        QTest::newRow("blanks count as filled") << "  " << "" << "  " << "  ";
+    }
+    void pairEditor()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(QString, newLeft);
+        QFETCH(QString, newRight);
+        MainWindowFixture f;
+        f.showAndWait();
+        QTest::mouseClick(f.optOptions(1), Qt::LeftButton, {}, QPoint(6, 8));
+        f.txtLeft()->setText(left);
+        f.txtRight()->setText(right);
+        ScriptedRandom random({0.0});
+        ProgramRandomGuard guard(random);
+        QTest::mouseClick(f.cmdMove(), Qt::LeftButton);
+        QCOMPARE(f.txtLeft()->text(), newLeft);
+        QCOMPARE(f.txtRight()->text(), newRight);
+    }
+
+    void pairEditorMakesNewPairs()
+    {
+        MainWindowFixture f;
+        f.optOptions(1)->click();
+        QSet<QString> pairs;
+        for (int i = 0; i < 20; ++i) {
+            f.cmdMove()->click();
+            const QString left = f.txtLeft()->text();
+            QVERIFY(left.size() >= 1 && left.size() <= 10);
+            QCOMPARE(f.txtRight()->text(), MirrorWeird(left));
+            pairs.insert(left);
+        }
+        QVERIFY(pairs.size() > 10);
+    }
+
+    void enterInTheNickBoxGenerates()
+    {
+        MainWindowFixture f;
+        f.showAndWait();
+        f.txtNumber()->setText(QStringLiteral("4"));
+        QTest::keyClicks(f.txtNormal(), QStringLiteral("zed"));
+        QTest::keyClick(f.txtNormal(), Qt::Key_Return);
+        QCOMPARE(f.lvModified()->count(), 4);
+    }
+};
+
+ZORBEL2_UI_TEST_MAIN(TestFrmMain)
+#include "tst_frmmain.moc"
