@@ -51,12 +51,12 @@ inline QString storedSetting(const QString &key)
 }
 
 // Acts on the next modal window of type T as soon as it shows, from inside its own
-// event loop. Gives up after the timeout, so a window that never comes fails the
-// test's own checks instead of hanging it.
+// event loop. Gives up after the timeout, or when the scope object goes, so a window
+// that never comes fails the test's own checks instead of hanging it.
 template <typename T>
-void onModal(std::function<void(T *)> act, int timeoutMs = 5000)
+void onModal(std::function<void(T *)> act, QObject *scope = nullptr, int timeoutMs = 5000)
 {
-    auto *timer = new QTimer;
+    auto *timer = new QTimer(scope);
     const QDeadlineTimer deadline(timeoutMs);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, act, deadline] {
         if (auto *window = qobject_cast<T *>(QApplication::activeModalWidget())) {
