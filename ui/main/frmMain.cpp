@@ -4,6 +4,7 @@
 #include "KeyAscii.h"
 #include "ListFile.h"
 #include "UsageCounters.h"
+#include "VariantList.h"
 
 #include <DMSlider.h>
 #include <Engine.h>
@@ -216,9 +217,7 @@ void frmMain::buildLayout()
     txtNumber->setMaxLength(3);
     txtNumber->raise();
 
-    lvModified = place(new QListWidget(client), "lvModified", twipsRect(3840, 360, 4455, 3015), tahoma());
-    lvModified->setUniformItemSizes(true);
-    lvModified->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvModified = place(new VariantList(client), "lvModified", twipsRect(3840, 360, 4455, 3015), tahoma());
 
     sbMain = new QStatusBar(client);
     sbMain->setObjectName(QStringLiteral("sbMain"));
@@ -372,6 +371,7 @@ void frmMain::cmdGenerate_Click()
     const quint64 batch = ++m_batch;
     lvModified->clear();
     const int last = GenerateCount - 1;
+    VariantList::Growth growth(lvModified);
     for (int pass = 0; pass <= last; ++pass) {
         // Each pass reads the controls afresh: the pump below lets the user change them.
         const QString modified = ModifyNick(txtNormal->text());
@@ -387,7 +387,9 @@ void frmMain::cmdGenerate_Click()
         }
         const QString variant = left + modified + right;
 
+        growth.beforePump();
         QCoreApplication::processEvents();
+        growth.afterPump();
         if (m_ended || batch != m_batch)
             return; // the program ended, or a newer batch took the list over
         lvModified->addItem(variant);

@@ -18,6 +18,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class VariantList;
 
 class frmMain : public QMainWindow
 {
@@ -74,7 +75,7 @@ private:
     QPushButton *cmdGenerate = nullptr;
     QLineEdit *txtNumber = nullptr;
     QLabel *Label2 = nullptr;
-    QListWidget *lvModified = nullptr;
+    VariantList *lvModified = nullptr;
     QLabel *lblPreview = nullptr;
     QStatusBar *sbMain = nullptr;
     std::array<QLabel *, 2> sbPanels{};
