@@ -1,9 +1,46 @@
 #include "VariantList.h"
 
+#include <Platform.h>
+
+#include <QStringList>
+
+QString variantNote(const QString &variant)
+{
+    bool softHyphen = false, zeroWidth = false, control = false;
+    qsizetype characters = 0;
+    for (const char32_t c : variant.toUcs4()) {
+        ++characters;
+        softHyphen = softHyphen || c == 0x00AD;
+        zeroWidth = zeroWidth || (c >= 0x200B && c <= 0x200F) || c == 0x2060 || c == 0xFEFF;
+        control = control || QChar::category(c) == QChar::Other_Control;
+    }
+    QString note = characters == 1 ? QStringLiteral("1 character")
+                                   : QStringLiteral("%1 characters").arg(characters);
+    QStringList hidden;
+    if (softHyphen)
+        hidden.append(QStringLiteral("a soft hyphen"));
+    if (zeroWidth)
+        hidden.append(QStringLiteral("zero-width characters"));
+    if (control)
+        hidden.append(QStringLiteral("control characters"));
+    if (!hidden.isEmpty())
+        note += QStringLiteral("\nHolds ") + hidden.join(QStringLiteral(", "))
+                + QStringLiteral(": many platforms hide or reject these.");
+    if (!fitsWindows1252(variant))
+        note += QStringLiteral("\nHolds characters outside Windows-1252: older programs may show them as \"?\".");
+    return note;
+}
+
 VariantList::VariantList(QWidget *parent) : QListWidget(parent)
 {
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void VariantList::addVariant(const QString &variant)
+{
+    auto *item = new QListWidgetItem(variant, this);
+    item->setToolTip(variantNote(variant));
 }
 
 void VariantList::doItemsLayout()

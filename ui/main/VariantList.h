@@ -6,12 +6,19 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 
+// What a variant's tooltip tells: its length in characters, and a warning when it holds
+// characters that many platforms hide or reject.
+QString variantNote(const QString &variant);
+
 class VariantList : public QListWidget
 {
     Q_OBJECT
 
 public:
     explicit VariantList(QWidget *parent = nullptr);
+
+    // Adds a variant at the end, with its note as the tooltip.
+    void addVariant(const QString &variant);
 
     void doItemsLayout() override;
 

@@ -392,7 +392,7 @@ void frmMain::cmdGenerate_Click()
         growth.afterPump();
         if (m_ended || batch != m_batch)
             return; // the program ended, or a newer batch took the list over
-        lvModified->addItem(variant);
+        lvModified->addVariant(variant);
     }
 
     try {

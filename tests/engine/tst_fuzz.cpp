@@ -1,0 +1,103 @@
+// Random inputs for the letter-file loader, ModifyNick and MirrorWeird, checking what
+// must hold whatever comes. Bounded in time; the seed is printed so a failure repeats.
+#include <Engine.h>
+
+#include <QDeadlineTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QString randomText(QRandomGenerator &rng, int maxLength)
+{
+    QString text;
+    const int length = rng.bounded(maxLength + 1);
+    for (int i = 0; i < length; ++i) {
+        char32_t c = 0;
+        switch (rng.bounded(4)) {
+        case 0: c = char32_t(rng.bounded(0x20, 0x7F)); break;   // ASCII
+        case 1: c = char32_t(rng.bounded(0x00, 0x300)); break;  // Latin, controls, combining
+        case 2: c = char32_t(rng.bounded(0x0590, 0x0700)); break; // right-to-left
+        default: c = char32_t(rng.bounded(0x1F300, 0x1F650)); break; // outside the BMP
+        }
+        text += QString::fromUcs4(&c, 1);
+    }
+    return text;
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+} // namespace
+
+class TestFuzz : public QObject
+{
+    Q_OBJECT
+
+private:
+    quint32 m_seed = QRandomGenerator::global()->generate();
+
+private slots:
+    void initTestCase() { qInfo("seed %u", m_seed); }
+
+    void letterFileLoader()
+    {
+        QRandomGenerator rng(m_seed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Letters.dat"));
+        const QDeadlineTimer deadline(1500);
+        int files = 0;
+        while (!deadline.hasExpired()) {
+            QByteArray bytes(rng.bounded(4096), Qt::Uninitialized);
+            for (char &b : bytes)
+                b = char(rng.bounded(3) == 0 ? "\r\n "[rng.bounded(3)] : rng.bounded(256));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+            file.close();
+            LetterTable table;
+            loadLetterTable(table, path);
+            // Every stored slot is a line of the file: no line end inside.
+            for (int n = 0; n < LetterTable::SlotCount; ++n)
+                QVERIFY(!table.slot(n).contains(u'\r'));
+            ++files;
+        }
+        QVERIFY(files > 10);
+    }
+
+    void nicksAndMirrors()
+    {
+        QRandomGenerator rng(m_seed + 1);
+        // Each letter's look-alikes are private-use characters, so the letters can be
+        // told apart from what the nick brought.
+        LetterTable table;
+        for (int n = 0; n < LetterTable::SlotCount; ++n)
+            table.store(n, QStringLiteral("%1 %2 ").arg(QChar(0xE000 + n)).arg(QChar(0xE100 + n)));
+        ClockRandom random;
+        const QDeadlineTimer deadline(1500);
+        int texts = 0;
+        while (!deadline.hasExpired()) {
+            const QString text = randomText(rng, 200);
+            QString nonLetters;
+            for (const QChar c : text) {
+                if (!isAsciiLetter(c))
+                    nonLetters += c;
+            }
+            const QString modified = ModifyNick(text, table, random);
+            QString kept;
+            for (const QChar c : modified) {
+                if (c.unicode() < 0xE000 || c.unicode() > 0xE1FF)
+                    kept += c;
+            }
+            QCOMPARE(kept, nonLetters);
+            QCOMPARE(MirrorWeird(MirrorWeird(text)), text);
+            QCOMPARE(MirrorWeird(text).toUcs4().size(), text.toUcs4().size());
+            ++texts;
+        }
+        QVERIFY(texts > 100);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFuzz)
+#include "tst_fuzz.moc"

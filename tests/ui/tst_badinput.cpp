@@ -1,0 +1,207 @@
+// What the files, the settings and the user can throw at the program: nothing crashes,
+// hangs or loses data.
+#include <Engine.h>
+#include <Platform.h>
+#include <VariantList.h>
+
+#include <MainWindowFixture.h>
+#include <UiTest.h>
+
+#include <QClipboard>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+
+class TestBadInput : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void init() { resetSettings({{"NumTimes", "1"}, {"NumGenerated", "0"}}); }
+
+    void letterFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("filled");
+        QTest::addColumn<int>("firstLength");
+        QByteArray noise(64 * 1024, Qt::Uninitialized);
+        QRandomGenerator rng(7);
+        for (char &b : noise)
+            b = char(rng.bounded(256));
+        const int noiseLines = int(qMin<qsizetype>(26, noise.split('\r').size()));
+        QTest::newRow("binary noise") << noise << noiseLines << -1;
+        QTest::newRow("a single 1 MB line") << QByteArray(1 << 20, 'x') << 1 << (1 << 20);
+        QByteArray many;
+        for (int i = 0; i < 100000; ++i)
+            many += "a b \r\n";
+        QTest::newRow("100,000 lines") << many << 26 << 4;
+        QTest::newRow("only lone CRs") << QByteArray(40, '\r') << 26 << 0;
+        QTest::newRow("only lone LFs") << QByteArray(40, '\n') << 1 << 40;
+    }
+    void letterFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, filled);
+        QFETCH(int, firstLength);
+        const QString path = m_dir.filePath(QStringLiteral("letters"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        LetterTable table;
+        loadLetterTable(table, path);
+        int lines = 0;
+        for (int n = 0; n < LetterTable::SlotCount; ++n)
+            lines += table.slot(n).isEmpty() ? 0 : 1;
+        if (firstLength >= 0)
+            QCOMPARE(table.slot(0).size(), firstLength);
+        if (firstLength != 0)
+            QVERIFY(lines <= filled);
+        // Whatever the table holds, nicks can be made from it.
+        ClockRandom random;
+        QVERIFY(ModifyNick(QStringLiteral("The quick brown fox"), table, random).size() >= 0);
+    }
+
+    void settings_data()
+    {
+        QTest::addColumn<QString>("numTimes");
+        QTest::addColumn<QString>("numGenerated");
+        QTest::addColumn<bool>("startsUp");
+        QTest::addColumn<QString>("timesAfter");
+        QTest::addColumn<QString>("generatedAfter");
+        QTest::newRow("fraction") << "41.5" << "0" << true << "43" << "10";
+        QTest::newRow("blanks only") << "   " << "0" << false << "   " << "0";
+        QTest::newRow("huge number") << "1e300" << "0" << false << "1e300" << "0";
+        QTest::newRow("NumGenerated letters") << "1" << "many" << true << "2" << "10";
+        QTest::newRow("NumGenerated huge") << "1" << "1e300" << true << "2" << "10";
+        QTest::newRow("NumGenerated list") << "1" << "1, 2" << true << "2" << "10";
+    }
+    void settings()
+    {
+        QFETCH(QString, numTimes);
+        QFETCH(QString, numGenerated);
+        QFETCH(bool, startsUp);
+        QFETCH(QString, timesAfter);
+        QFETCH(QString, generatedAfter);
+        resetSettings({{"NumTimes", numTimes}, {"NumGenerated", numGenerated}});
+        MainWindowFixture f;
+        QCOMPARE(f.window->windowTitle() != QStringLiteral("Form1"), startsUp);
+        QCOMPARE(storedSetting("NumTimes"), timesAfter);
+        f.generate(QStringLiteral("nick"), 10);
+        QCOMPARE(f.lvModified()->count(), startsUp ? 10 : 0);
+        if (startsUp)
+            QCOMPARE(storedSetting("NumGenerated"), generatedAfter);
+    }
+
+    void unwritableStoreKeepsTheList()
+    {
+        MainWindowFixture f;
+        const QString folder = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Zorbel2");
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString before = f.panel(1)->text();
+        f.generate(QStringLiteral("nick"), 5);
+        QCOMPARE(f.lvModified()->count(), 5);
+        QCOMPARE(f.panel(1)->text(), before);
+        QCOMPARE(f.panel(2)->text(), QStringLiteral("Showing 5 result."));
+        QVERIFY(QFile::remove(folder));
+    }
+
+    void nicks_data()
+    {
+        QTest::addColumn<QString>("nick");
+        QTest::newRow("100,000 characters") << QString(100000, u'n');
+        QTest::newRow("emoji") << QStringLiteral("\U0001F600ab\U0001F680");
+        QTest::newRow("combining marks") << QStringLiteral("e\u0301a\u0308");
+        QTest::newRow("right-to-left") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD abc");
+        QTest::newRow("control characters") << QStringLiteral("a\u0001b\u007F\u0085");
+    }
+    void nicks()
+    {
+        QFETCH(QString, nick);
+        MainWindowFixture f;
+        f.optOptions(1)->click();
+        f.txtLeft()->setText(nick.left(50));
+        f.cmdMove()->click(); // mirror the left into the empty right
+        QCOMPARE(f.txtRight()->text(), MirrorWeird(f.txtLeft()->text()));
+        f.generate(nick, 2);
+        QCOMPARE(f.lvModified()->count(), 2);
+        const QString item = f.items().first();
+        QVERIFY(item.startsWith(f.txtLeft()->text()));
+        QVERIFY(item.endsWith(f.txtRight()->text()));
+        QVERIFY(!f.lvModified()->item(0)->toolTip().isEmpty());
+    }
+
+    void pastedFourDigits()
+    {
+        MainWindowFixture f;
+        QGuiApplication::clipboard()->setText(QStringLiteral("1234"));
+        f.txtNumber()->clear();
+        f.txtNumber()->paste();
+        QCOMPARE(f.txtNumber()->text(), QStringLiteral("123"));
+        QCOMPARE(int(f.window->generateCount()), 123);
+    }
+
+    void brokenSliderSets_data()
+    {
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("flags");
+        QTest::newRow("maximum 0") << "0" << "5" << "False";
+        QTest::newRow("negative maximum") << "-10" << "5" << "False";
+        QTest::newRow("maximum of text") << "ten" << "5" << "False";
+        QTest::newRow("value of text") << "10" << "five" << "False";
+        QTest::newRow("flags that are not flags") << "10" << "5" << "sure";
+        QTest::newRow("huge value") << "1e30" << "1e30" << "False";
+    }
+    void brokenSliderSets()
+    {
+        QFETCH(QString, max);
+        QFETCH(QString, value);
+        QFETCH(QString, flags);
+        QWidget host;
+        auto *slider = new DMSlider(&host);
+        PropertyBag bag;
+        bag.WriteProperty(QStringLiteral("MaxValue"), max);
+        bag.WriteProperty(QStringLiteral("Value"), value);
+        bag.WriteProperty(QStringLiteral("Mask"), flags);
+        bag.WriteProperty(QStringLiteral("StrechPicture"), flags);
+        slider->ReadProperties(bag);
+        slider->setGeometry(0, 0, 79, 11);
+        host.show(); // show, resize and the mouse catch their own failures
+        slider->resize(90, 11);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(30, 5), slider->mapToGlobal(QPointF(30, 5)), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(slider, &event);
+        }
+        QCOMPARE(slider->surface().size(), QSize(90, 11));
+        QVERIFY(qIsFinite(slider->pixelsPerUnit()));
+    }
+
+    void variantNotes_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("plain") << "(nick)" << "6 characters";
+        QTest::newRow("one") << "x" << "1 character";
+        QTest::newRow("emoji counts once") << "a\U0001F600" << "2 characters\nHolds characters outside Windows-1252: older programs may show them as \"?\".";
+        QTest::newRow("soft hyphen") << "a\u00ADb" << "3 characters\nHolds a soft hyphen: many platforms hide or reject these.";
+        QTest::newRow("zero width and control")
+            << "a\u200Bb\u0007" << "4 characters\nHolds zero-width characters, control characters: many platforms hide or reject these.\nHolds characters outside Windows-1252: older programs may show them as \"?\".";
+    }
+    void variantNotes()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, note);
+        QCOMPARE(variantNote(variant), note);
+    }
+};
+
+ZORBEL2_UI_TEST_MAIN(TestBadInput)
+#include "tst_badinput.moc"
