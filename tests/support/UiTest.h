@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +51,27 @@ inline QString storedSetting(const QString &key)
                        QStringLiteral("Zorbel2"));
     return settings.value(QStringLiteral("Data/") + key, QStringLiteral("<missing>")).toString();
 }
+
+// A file where the settings folder should be: the store can be neither read nor
+// written while it lasts.
+class BlockedSettingsStore
+{
+public:
+    BlockedSettingsStore()
+        : m_folder(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Zorbel2"))
+    {
+        QDir(m_folder).removeRecursively();
+        QFile blocker(m_folder);
+        if (!blocker.open(QIODevice::WriteOnly))
+            qFatal("cannot block the settings folder");
+    }
+    ~BlockedSettingsStore() { QFile::remove(m_folder); }
+    BlockedSettingsStore(const BlockedSettingsStore &) = delete;
+    BlockedSettingsStore &operator=(const BlockedSettingsStore &) = delete;
+
+private:
+    QString m_folder;
+};
 
 // Acts on the next modal window of type T as soon as it shows, from inside its own
 // event loop. Gives up after the timeout, or when the scope object goes, so a window

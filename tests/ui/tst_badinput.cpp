@@ -99,17 +99,12 @@ private slots:
     void unwritableStoreKeepsTheList()
     {
         MainWindowFixture f;
-        const QString folder = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Zorbel2");
-        QVERIFY(QDir(folder).removeRecursively());
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        BlockedSettingsStore blocked;
         const QString before = f.panel(1)->text();
         f.generate(QStringLiteral("nick"), 5);
         QCOMPARE(f.lvModified()->count(), 5);
         QCOMPARE(f.panel(1)->text(), before);
         QCOMPARE(f.panel(2)->text(), QStringLiteral("Showing 5 result."));
-        QVERIFY(QFile::remove(folder));
     }
 
     void nicks_data()

@@ -152,15 +152,9 @@ private slots:
 
     void unwritableStoreEndsStartup()
     {
-        // A file where the settings folder should be: the store cannot be written.
-        const QString folder = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Zorbel2");
-        QVERIFY(QDir(folder).removeRecursively());
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        BlockedSettingsStore blocked;
         MainWindowFixture f;
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Form1"));
-        QVERIFY(QFile::remove(folder));
     }
 
     void missingLetterFileOpensNormally()
