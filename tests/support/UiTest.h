@@ -36,8 +36,7 @@ inline QSettings programSettings()
 // Empties the store, then writes the given keys of section Data.
 inline void resetSettings(const QList<QPair<QString, QString>> &values = {})
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zorbel2"),
-                       QStringLiteral("Zorbel2"));
+    QSettings settings = programSettings();
     settings.clear();
     for (const auto &value : values)
         settings.setValue(QStringLiteral("Data/") + value.first, value.second);
@@ -47,9 +46,7 @@ inline void resetSettings(const QList<QPair<QString, QString>> &values = {})
 // A stored key of section Data, or "<missing>".
 inline QString storedSetting(const QString &key)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zorbel2"),
-                       QStringLiteral("Zorbel2"));
-    return settings.value(QStringLiteral("Data/") + key, QStringLiteral("<missing>")).toString();
+    return programSettings().value(QStringLiteral("Data/") + key, QStringLiteral("<missing>")).toString();
 }
 
 // A file where the settings folder should be: the store can be neither read nor

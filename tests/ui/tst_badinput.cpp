@@ -60,9 +60,11 @@ private slots:
             QCOMPARE(table.slot(0).size(), firstLength);
         if (firstLength != 0)
             QVERIFY(lines <= filled);
-        // Whatever the table holds, nicks can be made from it.
+        // Whatever the table holds, a letter becomes one of its look-alikes (or stays).
         ClockRandom random;
-        QVERIFY(ModifyNick(QStringLiteral("The quick brown fox"), table, random).size() >= 0);
+        const QString modified = ModifyLetter(QStringLiteral("a"), table, random);
+        QVERIFY(table.pieces(0).contains(modified) || modified == QLatin1String("a"));
+        QCOMPARE(ModifyNick(QStringLiteral("1 2!"), table, random), QStringLiteral("1 2!"));
     }
 
     void settings_data()

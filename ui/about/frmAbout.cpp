@@ -96,10 +96,7 @@ void frmAbout::Form_Load()
     imgIcon->setPixmap(icon.pixmap(imgIcon->size()));
     setWindowIcon(icon);
     lblProgName->setText(AppIdentity::title());
-    lblProgVersion->setText(QStringLiteral("Version %1.%2.%3")
-                                .arg(AppIdentity::Major)
-                                .arg(AppIdentity::Minor)
-                                .arg(AppIdentity::Revision));
+    lblProgVersion->setText(QStringLiteral("Version ") + AppIdentity::versionNumbers());
     lblProgCopy->setText(AppIdentity::copyright());
     txtLaw->setPlainText(legalWarning());
 }

@@ -142,11 +142,6 @@ frmMain::frmMain(QWidget *parent)
     Form_Load();
 }
 
-frmMain::~frmMain()
-{
-    m_ended = true;
-}
-
 void frmMain::buildLayout()
 {
     auto *client = new ClientArea(this);
@@ -298,10 +293,8 @@ void frmMain::Form_Load()
     // opens in the state reached.
     try {
         setStatusPanel(0, UsageCounters::startupStep());
-        setWindowTitle(AppIdentity::title() + QStringLiteral(" v.") + QString::number(AppIdentity::Major)
-                       + u'.' + QString::number(AppIdentity::Minor) + u'.'
-                       + QString::number(AppIdentity::Revision) + QStringLiteral(" by ")
-                       + AppIdentity::companyName());
+        setWindowTitle(AppIdentity::title() + QStringLiteral(" v.") + AppIdentity::versionNumbers()
+                       + QStringLiteral(" by ") + AppIdentity::companyName());
         GenerateCount = 10;
         optOptions_Click(0);
         optOptions[0]->setChecked(true);
@@ -334,7 +327,7 @@ void frmMain::txtNumber_KeyPress(int &KeyAscii)
     if ((KeyAscii >= 48 && KeyAscii <= 57) || KeyAscii == 8)
         return;
     KeyAscii = 0;
-    beep();
+    QApplication::beep();
 }
 
 void frmMain::txtNumber_Change()
@@ -499,9 +492,4 @@ void frmMain::showEvent(QShowEvent *event)
 void frmMain::setStatusPanel(int panel, const QString &text)
 {
     sbPanels[panel]->setText(text);
-}
-
-void frmMain::beep()
-{
-    QApplication::beep();
 }

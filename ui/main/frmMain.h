@@ -26,7 +26,6 @@ class frmMain : public QMainWindow
 
 public:
     explicit frmMain(QWidget *parent = nullptr);
-    ~frmMain() override;
 
     // The number of variants one Generate makes.
     qint16 generateCount() const { return GenerateCount; }
@@ -45,7 +44,6 @@ private:
     void connectHandlers();
     void endProgram();
     void setStatusPanel(int panel, const QString &text);
-    void beep();
 
     void Form_Load();
     void optOptions_Click(int Index);

@@ -106,8 +106,7 @@ quint32 DMSlider::BackColor() const
 void DMSlider::setBackColor(quint32 New_BackColor)
 {
     m_backColor = New_BackColor;
-    changed("BackColor");
-    UpdateSlider();
+    stored("BackColor");
 }
 
 quint32 DMSlider::ForeColor() const
@@ -118,8 +117,7 @@ quint32 DMSlider::ForeColor() const
 void DMSlider::setForeColor(quint32 New_ForeColor)
 {
     SliderCaption.colour = New_ForeColor;
-    changed("ForeColor");
-    UpdateSlider();
+    stored("ForeColor");
 }
 
 bool DMSlider::Enabled() const
@@ -130,8 +128,7 @@ bool DMSlider::Enabled() const
 void DMSlider::setEnabled(bool New_Enabled)
 {
     QWidget::setEnabled(New_Enabled);
-    changed("Enabled");
-    UpdateSlider();
+    stored("Enabled");
 }
 
 QFont DMSlider::Font() const
@@ -142,8 +139,7 @@ QFont DMSlider::Font() const
 void DMSlider::setFont(const QFont &New_Font)
 {
     SliderCaption.font = New_Font;
-    changed("Font");
-    UpdateSlider();
+    stored("Font");
 }
 
 bool DMSlider::Border() const
@@ -154,8 +150,7 @@ bool DMSlider::Border() const
 void DMSlider::setBorder(bool New_Border)
 {
     m_borderStyle = New_Border ? 1 : 0;
-    changed("Border");
-    UpdateSlider();
+    stored("Border");
 }
 
 QString DMSlider::Caption() const
@@ -166,8 +161,7 @@ QString DMSlider::Caption() const
 void DMSlider::setCaption(const QString &New_Caption)
 {
     SliderCaption.text = New_Caption;
-    changed("Caption");
-    UpdateSlider();
+    stored("Caption");
 }
 
 QImage DMSlider::MaskPicture() const
@@ -178,8 +172,7 @@ QImage DMSlider::MaskPicture() const
 void DMSlider::setMaskPicture(const QImage &New_MaskPicture)
 {
     HandleMaskPicture.picture = New_MaskPicture;
-    changed("MaskPicture");
-    UpdateSlider();
+    stored("MaskPicture");
 }
 
 QImage DMSlider::Picture() const
@@ -190,8 +183,7 @@ QImage DMSlider::Picture() const
 void DMSlider::setPicture(const QImage &New_Picture)
 {
     BackPicture.picture = New_Picture;
-    changed("Picture");
-    UpdateSlider();
+    stored("Picture");
 }
 
 bool DMSlider::StrechPicture() const
@@ -202,8 +194,7 @@ bool DMSlider::StrechPicture() const
 void DMSlider::setStrechPicture(bool New_StrechPicture)
 {
     Strech = flagText(New_StrechPicture);
-    changed("StrechPicture");
-    UpdateSlider();
+    stored("StrechPicture");
 }
 
 bool DMSlider::Mask() const
@@ -214,8 +205,7 @@ bool DMSlider::Mask() const
 void DMSlider::setMask(bool New_Mask)
 {
     MaskBool = flagText(New_Mask);
-    changed("Mask");
-    UpdateSlider();
+    stored("Mask");
 }
 
 double DMSlider::Value() const
@@ -258,13 +248,18 @@ QImage DMSlider::HPicture() const
 void DMSlider::setHPicture(const QImage &New_HPicture)
 {
     HandlePicture.picture = New_HPicture;
-    changed("HPicture");
-    UpdateSlider();
+    stored("HPicture");
 }
 
 void DMSlider::changed(const char *name)
 {
     emit PropertyChanged(QString::fromLatin1(name));
+}
+
+void DMSlider::stored(const char *name)
+{
+    changed(name);
+    UpdateSlider();
 }
 
 // ---- Methods ----------------------------------------------------------------------

@@ -118,7 +118,9 @@ private:
     double trackWidth() const;
     QColor colourOf(quint32 colour) const;
     QFont ambientFont() const;
+    // A property was stored: tell the host, then place the handle and repaint.
     void changed(const char *name);
+    void stored(const char *name);
 
     void DrawSlider();
     void placeHandle();
