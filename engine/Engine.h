@@ -5,3 +5,4 @@
 #include "LetterTable.h"
 #include "NickTransform.h"
 #include "RandomSource.h"
+#include "Styles.h"

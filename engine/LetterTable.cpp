@@ -10,8 +10,9 @@ void LetterTable::store(int n, const QString &line)
     m_pieces[n] = line.isEmpty() ? QStringList() : line.split(u' ', Qt::KeepEmptyParts);
 }
 
-void loadLetterTable(LetterTable &table, const QString &path)
+LetterFileLoad loadLetterTable(LetterTable &table, const QString &path)
 {
+    LetterFileLoad result;
     try {
         AnsiLineReader file(path);
         int n = 0;
@@ -21,12 +22,15 @@ void loadLetterTable(LetterTable &table, const QString &path)
                 break; // the 27th line is read and dropped; nothing after it is read
             table.store(n, line);
             ++n;
+            result.filled = n;
             if (file.atEnd())
                 break;
         }
-    } catch (const RuntimeError &) {
+    } catch (const RuntimeError &error) {
         // A missing, empty or unreadable file leaves the slots stored so far.
+        result.error = QString::fromStdString(error.what());
     }
+    return result;
 }
 
 QString letterFilePath()

@@ -24,9 +24,18 @@ private:
     std::array<QStringList, SlotCount> m_pieces;
 };
 
+// What one loading came to: how many slots it filled, and why it stopped early when
+// the file could not be opened or read (empty when it was read as far as it goes).
+struct LetterFileLoad
+{
+    int filled = 0;
+    QString error;
+};
+
 // Fills the table from the letter file at path: line k into slot k-1, up to 26 lines.
-// Whatever goes wrong ends loading quietly, keeping the slots stored so far.
-void loadLetterTable(LetterTable &table, const QString &path);
+// Whatever goes wrong ends loading quietly, keeping the slots stored so far; the
+// result says what happened, for callers that must tell the user.
+LetterFileLoad loadLetterTable(LetterTable &table, const QString &path);
 
 // Letters.dat in the program's own directory.
 QString letterFilePath();
