@@ -76,10 +76,90 @@ double leadingNumber(const QString &text)
     return ok ? value : 0.0;
 }
 
+namespace {
+// Marks that some formats put around a sign; they carry no value.
+bool isDirectionMark(QChar c)
+{
+    return c == u'\u200E' || c == u'\u200F' || c == u'\u061C';
+}
+
+// The number text this program writes (ASCII digits and minus sign, the format's own
+// decimal separator), and the same shape in the format's own digits and minus sign,
+// which Qt's reading refuses in some formats ("-7.5" written the Persian way, say).
+// Returns false for anything else.
+bool readPlainNumber(const QString &text, const QLocale &locale, double *value)
+{
+    const QString decimal = locale.decimalPoint();
+    const QString exponent = locale.exponential();
+    const QString zero = locale.zeroDigit();
+    QString minus = locale.negativeSign();
+    minus.removeIf(isDirectionMark);
+    auto isDigit = [&](QChar c) {
+        return (c >= u'0' && c <= u'9')
+               || (zero.size() == 1 && c.unicode() >= zero[0].unicode() && c.unicode() <= zero[0].unicode() + 9);
+    };
+    auto digitValue = [&](QChar c) { return c <= u'9' ? c.unicode() - u'0' : c.unicode() - zero[0].unicode(); };
+    QString number;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto skipMarks = [&] {
+        while (i < n && isDirectionMark(text[i]))
+            ++i;
+    };
+    auto takeDigits = [&] {
+        int taken = 0;
+        for (skipMarks(); i < n && isDigit(text[i]); skipMarks()) {
+            number += QChar(u'0' + digitValue(text[i++]));
+            ++taken;
+        }
+        return taken;
+    };
+    auto takeSign = [&] {
+        skipMarks();
+        if (i < n && text[i] == u'-') {
+            number += u'-';
+            ++i;
+        } else if (!minus.isEmpty() && text.mid(i).startsWith(minus)) {
+            number += u'-';
+            i += minus.size();
+        } else if (i < n && text[i] == u'+') {
+            ++i;
+        }
+    };
+
+    takeSign();
+    int digits = takeDigits();
+    if (text.mid(i).startsWith(decimal)) {
+        i += decimal.size();
+        number += u'.';
+        digits += takeDigits();
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == u'e' || text[i] == u'E' || text.mid(i).startsWith(exponent))) {
+        i += text[i] == u'e' || text[i] == u'E' ? 1 : exponent.size();
+        number += u'e';
+        takeSign();
+        if (takeDigits() == 0)
+            return false;
+    }
+    skipMarks();
+    if (i != n)
+        return false;
+    bool ok = false;
+    *value = QLocale::c().toDouble(number, &ok);
+    return ok;
+}
+} // namespace
+
 double strictNumber(const QString &text)
 {
+    const QLocale locale;
+    const QString trimmed = text.trimmed();
     bool ok = false;
-    const double value = QLocale().toDouble(text.trimmed(), &ok);
+    double value = locale.toDouble(trimmed, &ok);
+    if (!ok)
+        ok = readPlainNumber(trimmed, locale, &value);
     if (!ok || !std::isfinite(value))
         throw TypeMismatchError();
     return value;
@@ -89,9 +169,14 @@ QString numberText(double value)
 {
     if (value == 0.0)
         return QStringLiteral("0"); // no "-0"
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'G', 15);
+    // ASCII digits and minus sign in every format; only the decimal separator is the
+    // user's. Text that the leading-number reading takes back must not depend on
+    // whether the format writes its own digits or a typographic minus.
+    QString text = QLocale::c().toString(value, 'G', 15);
+    const QString decimal = QLocale().decimalPoint();
+    if (decimal != QLatin1String("."))
+        text.replace(u'.', decimal);
+    return text;
 }
 
 QString flagText(bool value)

@@ -1,6 +1,7 @@
 #pragma once
-// Conversions between numbers, flags and their text forms. Number text follows the
-// user's regional format through QLocale(), so QLocale::setDefault switches it.
+// Conversions between numbers, flags and their text forms. The decimal separator of
+// number text follows the user's regional format through QLocale(), so
+// QLocale::setDefault switches it; digits and the minus sign are always ASCII.
 
 #include <QString>
 #include <QtGlobal>
@@ -11,12 +12,14 @@
 // no leading number reads as 0.
 double leadingNumber(const QString &text);
 
-// The whole text, blanks around it allowed, must be a number in the regional format;
-// anything else throws TypeMismatchError.
+// The whole text, blanks around it allowed, must be a number: in the regional format,
+// or as numberText writes it (ASCII digits and minus, the format's decimal separator).
+// Anything else throws TypeMismatchError.
 double strictNumber(const QString &text);
 
-// A double in the regional format, general form: no group separators, no trailing
-// zeros, no decimal part for whole numbers, at most 15 significant digits.
+// A double in general form: ASCII digits and minus sign, the regional format's decimal
+// separator, no group separators, no trailing zeros, no decimal part for whole
+// numbers, at most 15 significant digits.
 QString numberText(double value);
 
 // "True" or "False".

@@ -60,6 +60,13 @@ private slots:
         QTest::newRow("infinity") << "C" << "inf" << true << 0.0;
         QTest::newRow("decimal comma") << "de_DE" << "7,5" << false << 7.5;
         QTest::newRow("period under decimal comma") << "de_DE" << "7.5x" << true << 0.0;
+        QTest::newRow("typographic minus in its format") << "sv_SE" << "\u22127,5" << false << -7.5;
+        QTest::newRow("ASCII minus in a typographic format") << "sv_SE" << "-7,5" << false << -7.5;
+        QTest::newRow("Arabic digits and marks") << "ar_EG" << "\u061C-\u0667\u066B\u0665" << false << -7.5;
+        QTest::newRow("ASCII digits under Arabic") << "ar_EG" << "-7\u066B5" << false << -7.5;
+        QTest::newRow("Persian digits and marks") << "fa_IR" << "\u200E\u2212\u06F7\u066B\u06F5" << false << -7.5;
+        QTest::newRow("Persian digits elsewhere") << "C" << "\u06F7" << true << 0.0;
+        QTest::newRow("Persian digits, period") << "fa_IR" << "\u06F7.\u06F5" << true << 0.0;
     }
     void strictNumber()
     {
@@ -87,6 +94,11 @@ private slots:
         QTest::newRow("negative zero") << "C" << -0.0 << "0";
         QTest::newRow("fifteen digits") << "C" << 1.0 / 3.0 << "0.333333333333333";
         QTest::newRow("decimal comma") << "de_DE" << 7.5 << "7,5";
+        QTest::newRow("typographic-minus format") << "sv_SE" << -1.0 << "-1";
+        QTest::newRow("Finnish fraction") << "fi_FI" << -7.5 << "-7,5";
+        QTest::newRow("Arabic digits format") << "ar_EG" << -7.5 << "-7\u066B5";
+        QTest::newRow("Persian digits format") << "fa_IR" << 12.0 << "12";
+        QTest::newRow("Bengali digits format") << "bn_BD" << 4.25 << "4.25";
     }
     void numberText()
     {
@@ -97,13 +109,26 @@ private slots:
         QCOMPARE(::numberText(value), expected);
     }
 
+    // Every format: the strict reading takes back what numberText writes and what the
+    // format writes itself, and the leading reading takes back whole numbers, which is
+    // what the slider stores.
+    void numberTextReadsBack_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *name : {"C", "de_DE", "fr_FR", "sv_SE", "fi_FI", "nb_NO", "hr_HR", "ar_EG",
+                                 "fa_IR", "bn_BD", "mr_IN"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
     void numberTextReadsBack()
     {
-        for (const char *name : {"C", "de_DE", "fr_FR"}) {
-            QLocale::setDefault(QLocale(name));
-            for (double v : {0.0, 5.0, 7.5, -3.25, 1e-3, 123456.5})
-                QCOMPARE(::strictNumber(::numberText(v)), v);
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        for (double v : {0.0, 5.0, 7.5, -3.25, -1.0, 1e-3, 123456.5, 1e30}) {
+            QCOMPARE(::strictNumber(::numberText(v)), v);
+            QCOMPARE(::strictNumber(QLocale().toString(v, 'g', 15)), v);
         }
+        for (double v : {-12.0, -1.0, 0.0, 4.0, 10.0, 32767.0, 1234567.0})
+            QCOMPARE(::leadingNumber(::numberText(v)), v);
     }
 
     void flags_data()
