@@ -10,6 +10,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 QByteArray readAll(const QString &path)
 {
@@ -30,6 +33,41 @@ void fillList(MainWindowFixture &f, const QStringList &texts)
     f.lvModified()->clear();
     f.lvModified()->addItems(texts);
 }
+
+// Makes the test act as a user without root rights while it lasts: root may write
+// anywhere, and what an ordinary user meets is what matters here. A run that is not
+// root already is such a user.
+class UnprivilegedUser
+{
+public:
+    UnprivilegedUser()
+    {
+        if (geteuid() != 0)
+            return;
+        // Real and effective ids both, so that access checks see the same user as
+        // opening does; the saved id stays root, to come back.
+        const passwd *nobody = getpwnam("nobody");
+        if (!nobody || setresgid(nobody->pw_gid, nobody->pw_gid, 0) != 0)
+            return;
+        if (setresuid(nobody->pw_uid, nobody->pw_uid, 0) != 0) {
+            (void)setresgid(0, 0, 0);
+            return;
+        }
+        m_dropped = true;
+    }
+    ~UnprivilegedUser()
+    {
+        if (m_dropped && (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0))
+            qFatal("cannot return to root");
+    }
+    UnprivilegedUser(const UnprivilegedUser &) = delete;
+    UnprivilegedUser &operator=(const UnprivilegedUser &) = delete;
+
+    bool active() const { return m_dropped || geteuid() != 0; }
+
+private:
+    bool m_dropped = false;
+};
 
 // Answers the Save List dialog with a path, or cancels it when the path is empty; a
 // question about replacing a file is answered Yes; a warning is recorded and closed.
@@ -205,10 +243,74 @@ private slots:
     void writerRefusesFoldersAndMissingFolders()
     {
         QString reason;
-        QVERIFY(!writeListFile(m_dir.path(), {"x"}, &reason));
+        bool affected = true;
+        QVERIFY(!writeListFile(m_dir.path(), {"x"}, &reason, &affected));
         QVERIFY(!reason.isEmpty());
-        QVERIFY(!writeListFile(m_dir.filePath(QStringLiteral("missing/list.txt")), {"x"}, &reason));
+        QVERIFY(!affected);
+        QVERIFY(!writeListFile(m_dir.filePath(QStringLiteral("missing/list.txt")), {"x"}, &reason, &affected));
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("missing"))));
+    }
+
+    // A file the user may write, in a folder the user may not write into: the list
+    // is written into the file in place. A read-only file there is refused unchanged.
+    void saveInAFolderThatIsNotWritable_data()
+    {
+        QTest::addColumn<QFileDevice::Permissions>("filePermissions");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QString>("warning");
+        const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        QTest::newRow("writable file") << (readable | writable) << QByteArray("new\r\nlist\r\n") << QString();
+        QTest::newRow("read-only file") << readable << QByteArray("old content\r\n")
+                                        << "read-only.\n\nAny file that was there is unchanged.";
+    }
+    void saveInAFolderThatIsNotWritable()
+    {
+        QFETCH(QFileDevice::Permissions, filePermissions);
+        QFETCH(QByteArray, expected);
+        QFETCH(QString, warning);
+        QTemporaryDir top;
+        const auto open = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                          | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(top.path(), open | QFileDevice::WriteOwner));
+        const QString folder = top.filePath(QStringLiteral("shared"));
+        const QString path = folder + QStringLiteral("/list.txt");
+        QVERIFY(QDir().mkdir(folder));
+        writeFile(path, "old content\r\n");
+        QVERIFY(QFile::setPermissions(path, filePermissions));
+        QVERIFY(QFile::setPermissions(folder, open));
+
+        MainWindowFixture f;
+        fillList(f, {"new", "list"});
+        QString shown;
+        {
+            UnprivilegedUser user;
+            if (!user.active())
+                QSKIP("running as root and cannot act as the user nobody (no setuid rights here)");
+            QVERIFY2(!QFileInfo(folder).isWritable(), "the folder should not be writable for this user");
+            save(f, path, &shown);
+        }
+        QVERIFY(QFile::setPermissions(folder, open | QFileDevice::WriteOwner));
+        QCOMPARE(readAll(path), expected);
+        if (warning.isEmpty())
+            QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        else
+            QVERIFY2(shown.endsWith(warning), qPrintable(shown));
+        QVERIFY2(QDir(folder).entryList(QDir::Files) == QStringList{"list.txt"}, "a temporary file was left");
+    }
+
+    // An in-place write that fails part-way says the old content may be lost.
+    void failedInPlaceWriteSaysTheOldContentMayBeLost()
+    {
+        UnprivilegedUser user;
+        if (!user.active())
+            QSKIP("running as root and cannot act as the user nobody (no setuid rights here)");
+        if (!QFileInfo(QStringLiteral("/dev/full")).isWritable() || QFileInfo(QStringLiteral("/dev")).isWritable())
+            QSKIP("needs a writable /dev/full in a folder this user cannot write");
+        QString reason;
+        bool affected = false;
+        QVERIFY(!writeListFile(QStringLiteral("/dev/full"), {"x"}, &reason, &affected));
+        QVERIFY2(affected, qPrintable(reason));
     }
 
     void aboutIsModalOnTheMainWindow()

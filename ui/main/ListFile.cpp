@@ -32,22 +32,38 @@ QByteArray listFileBytes(const QStringList &items)
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-bool writeListFile(const QString &path, const QStringList &items, QString *error)
+bool writeListFile(const QString &path, const QStringList &items, QString *error, bool *oldContentAffected)
 {
+    *oldContentAffected = false;
     const QFileInfo target(path);
     if (target.exists() && (target.isDir() || !target.isWritable())) {
         *error = target.isDir() ? QStringLiteral("It is a folder.")
                                 : QStringLiteral("The file is read-only.");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
     const QByteArray bytes = listFileBytes(items);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    QSaveFile file(path);
+    bool inPlace = false;
+    if (!file.open(QIODevice::WriteOnly)) {
+        // The new content is written beside the file and then takes its place, which
+        // needs a folder the user may write into. A writable file in a folder that is
+        // not (a shared folder, a file handed out) is overwritten in place instead.
+        if (!target.exists()) {
+            *error = file.errorString();
+            return false;
+        }
+        file.setDirectWriteFallback(true);
+        if (!file.open(QIODevice::WriteOnly)) {
+            *error = file.errorString();
+            return false;
+        }
+        inPlace = true;
+    }
+    // Flushed before the commit: in place, a commit does not report a write that fails
+    // while the buffer empties.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         *error = file.errorString();
+        *oldContentAffected = inPlace;
         return false;
     }
     return true;

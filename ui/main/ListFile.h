@@ -14,5 +14,7 @@ QStringList fileDialogFilters(const QString &filter);
 QByteArray listFileBytes(const QStringList &items);
 
 // Writes the file in one piece: an existing file keeps its old content until the new one
-// is complete. Returns false with a reason for the user when the file cannot be written.
-bool writeListFile(const QString &path, const QStringList &items, QString *error);
+// is complete. Only where the file's folder cannot be written into is an existing file
+// overwritten in place. Returns false with a reason for the user when the file cannot be
+// written; oldContentAffected then tells whether an in-place write had begun.
+bool writeListFile(const QString &path, const QStringList &items, QString *error, bool *oldContentAffected);

@@ -443,11 +443,15 @@ void frmMain::mnuFileSave_Click()
     for (int i = 0; i < lvModified->count(); ++i)
         items.append(lvModified->item(i)->text());
     QString reason;
-    if (!writeListFile(path, items, &reason)) {
+    bool oldContentAffected = false;
+    if (!writeListFile(path, items, &reason, &oldContentAffected)) {
+        const QString outcome = oldContentAffected
+                                    ? QStringLiteral("The file was being overwritten in place, because its folder "
+                                                     "cannot be written into: its old content may be lost.")
+                                    : QStringLiteral("Any file that was there is unchanged.");
         QMessageBox::warning(this, AppIdentity::title(),
-                             QStringLiteral("The list could not be saved to\n%1\n\n%2\n\n"
-                                            "Any file that was there is unchanged.")
-                                 .arg(QDir::toNativeSeparators(path), reason));
+                             QStringLiteral("The list could not be saved to\n%1\n\n%2\n\n%3")
+                                 .arg(QDir::toNativeSeparators(path), reason, outcome));
     }
 }
 
