@@ -128,6 +128,36 @@ private slots:
         QCOMPARE(notified.count(), 2);
     }
 
+    // Enabled is the control's own flag, and its system colours stay the system's
+    // when the control is disabled or its window inactive.
+    void disabledHostAndDisabledControl()
+    {
+        QWidget host;
+        auto *slider = new DMSlider(&host);
+        slider->setGeometry(0, 0, 120, 30);
+        slider->setHPicture(QImage());
+        slider->setCaption(QStringLiteral("Caption"));
+        host.show();
+        const QImage enabled = slider->surface();
+
+        host.setEnabled(false);
+        QVERIFY(slider->Enabled());
+        PropertyBag bag;
+        slider->WriteProperties(bag);
+        QVERIFY2(!bag.keys().contains(QStringLiteral("Enabled")), "a disabled host saved Enabled=False");
+
+        host.setEnabled(true);
+        slider->setEnabled(false);
+        QVERIFY(!slider->Enabled());
+        QVERIFY2(slider->surface() == enabled, "the caption or back colour changed with the disabled state");
+
+        QPalette inactive = QGuiApplication::palette();
+        inactive.setCurrentColorGroup(QPalette::Inactive);
+        host.setPalette(inactive);
+        slider->UpdateSlider();
+        QVERIFY(slider->surface() == enabled);
+    }
+
     void readingsOfTextHeldState()
     {
         DMSlider slider;

@@ -215,6 +215,7 @@ private slots:
         QTest::newRow("Ctrl+V") << "10" << int(Qt::Key_V) << int(Qt::ControlModifier) << "10";
         QTest::newRow("digit") << "10" << int(Qt::Key_5) << 0 << "105";
         QTest::newRow("backspace") << "10" << int(Qt::Key_Backspace) << 0 << "1";
+        QTest::newRow("Ctrl+Backspace types DEL") << "10" << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << "10";
         QTest::newRow("fourth digit") << "105" << int(Qt::Key_7) << 0 << "105";
         QTest::newRow("Home then a digit") << "10" << int(Qt::Key_Home) << 0 << "10";
     }

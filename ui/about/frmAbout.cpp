@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include <Platform.h>
+#include <SystemColours.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -125,9 +126,9 @@ void frmAbout::paintEvent(QPaintEvent *event)
     const int left = twips(960);
     const int right = twips(6000);
     for (const int y : {twips(2400), twips(3120)}) {
-        painter.setPen(palette().color(QPalette::Dark));
+        painter.setPen(systemColour(16)); // button shadow
         painter.drawLine(left, y, right, y);
-        painter.setPen(palette().color(QPalette::Light));
+        painter.setPen(systemColour(20)); // button highlight
         painter.drawLine(left, y + 1, right, y + 1);
     }
 }

@@ -7,7 +7,8 @@ int keyAsciiOf(const QKeyEvent *event)
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     switch (key) {
-    case Qt::Key_Backspace: return 8;
+    // Ctrl+Backspace types DEL, as the classic desktop's keyboard layouts do.
+    case Qt::Key_Backspace: return modifiers & Qt::ControlModifier ? 127 : 8;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;

@@ -1,6 +1,7 @@
 #include "DMSlider.h"
 
 #include <Platform.h>
+#include <SystemColours.h>
 #include <frmAbout.h>
 
 #include <QApplication>
@@ -122,7 +123,8 @@ void DMSlider::setForeColor(quint32 New_ForeColor)
 
 bool DMSlider::Enabled() const
 {
-    return isEnabled();
+    // The control's own flag: a disabled host does not make the control disabled.
+    return !testAttribute(Qt::WA_ForceDisabled);
 }
 
 void DMSlider::setEnabled(bool New_Enabled)
@@ -302,7 +304,7 @@ void DMSlider::WriteProperties(PropertyBag &bag) const
     };
     bag.WriteProperty(QStringLiteral("BackColor"), qint32(m_backColor), qint32(ButtonFace));
     bag.WriteProperty(QStringLiteral("ForeColor"), qint32(SliderCaption.colour), qint32(ButtonText));
-    bag.WriteProperty(QStringLiteral("Enabled"), isEnabled(), true);
+    bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
     bag.WriteProperty(QStringLiteral("Font"), SliderCaption.font, ambientFont());
     bag.WriteProperty(QStringLiteral("Border"), QVariant::fromValue<qint16>(m_borderStyle),
                       QVariant::fromValue<qint16>(0));
@@ -342,16 +344,7 @@ QColor DMSlider::colourOf(quint32 colour) const
 {
     if (!(colour & 0x80000000u))
         return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-    switch (colour & 0xFF) {
-    case 5: return palette().color(QPalette::Base);
-    case 8: return palette().color(QPalette::Text);
-    case 13: return palette().color(QPalette::Highlight);
-    case 14: return palette().color(QPalette::HighlightedText);
-    case 16: return palette().color(QPalette::Dark);
-    case 18: return palette().color(QPalette::ButtonText);
-    case 20: return palette().color(QPalette::Light);
-    default: return palette().color(QPalette::Button);
-    }
+    return systemColour(int(colour & 0xFF));
 }
 
 // PixelsPerUnit and HandleX for the current maximum and value; show and the MaxValue
@@ -440,7 +433,7 @@ void DMSlider::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (m_borderStyle != 0) {
-        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setPen(systemColour(6)); // window frame
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     painter.drawImage(QPoint(m_borderStyle, m_borderStyle), m_surface);
