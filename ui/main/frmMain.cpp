@@ -3,6 +3,7 @@
 #include "DecorationPair.h"
 #include "KeyAscii.h"
 #include "ListFile.h"
+#include "StatusPanel.h"
 #include "UsageCounters.h"
 #include "VariantList.h"
 
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -119,6 +121,22 @@ void substituteWindowsFonts()
         QFont::insertSubstitutions(QString::fromLatin1(family), fallbacks);
 }
 
+// Option buttons with the classic desktop's 13-pixel circle and a 3-pixel gap before the
+// caption, so the captions fit the widths they were laid out for.
+class ClassicOptionStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight: return 13;
+        case PM_RadioButtonLabelSpacing: return 3;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
 QIcon applicationIcon()
 {
     QIcon icon;
@@ -178,12 +196,16 @@ void frmMain::buildLayout()
     txtNormal = place(new QLineEdit(client), "txtNormal", twipsRect(240, 360, 3255, 285), tahoma());
 
     optGroup = new QButtonGroup(this);
+    auto *optionStyle = new ClassicOptionStyle;
+    optionStyle->setParent(this);
     const char *optionNames[] = {"optOptions(0)", "optOptions(1)"};
     const QString optionTexts[] = {QStringLiteral("Randomize Weird Characters"),
                                    QStringLiteral("Pre-Defined Weird Characters")};
     const QRect optionRects[] = {twipsRect(240, 1080, 2415, 255), twipsRect(240, 1920, 2535, 255)};
     for (int i = 0; i < 2; ++i) {
         optOptions[i] = place(new QRadioButton(optionTexts[i], client), optionNames[i], optionRects[i], tahoma());
+        optOptions[i]->setStyle(optionStyle);
+        optOptions[i]->setBackgroundRole(QPalette::Window); // buttons fill with the button face
         setBackground(optOptions[i], Qt::white);
         optGroup->addButton(optOptions[i], i);
     }
@@ -214,17 +236,17 @@ void frmMain::buildLayout()
 
     lvModified = place(new VariantList(client), "lvModified", twipsRect(3840, 360, 4455, 3015), tahoma());
 
-    sbMain = new QStatusBar(client);
-    sbMain->setObjectName(QStringLiteral("sbMain"));
-    sbMain->setGeometry(twipsRect(0, 4200, 8535, 255));
+    // The status bar in the controls' face, as the classic desktop drew it. The result
+    // count always shows whole; the counter sentence takes the rest, cut at its end
+    // when it is longer.
+    sbMain = place(new QStatusBar(client), "sbMain", twipsRect(0, 4200, 8535, 255), tahoma());
     sbMain->setSizeGripEnabled(false);
     for (int i = 0; i < 2; ++i) {
-        sbPanels[i] = new QLabel(sbMain);
+        sbPanels[i] = new StatusPanel(sbMain);
         sbPanels[i]->setObjectName(QStringLiteral("panel%1").arg(i + 1));
-        sbPanels[i]->setTextFormat(Qt::PlainText);
     }
+    sbPanels[1]->setKeepsWholeText(true);
     sbMain->addWidget(sbPanels[0], 1);
-    sbPanels[1]->setMinimumWidth(110);
     sbMain->addPermanentWidget(sbPanels[1]);
 
     dlgMain = new QFileDialog(this, QStringLiteral("Save List"));
@@ -495,5 +517,5 @@ void frmMain::showEvent(QShowEvent *event)
 
 void frmMain::setStatusPanel(int panel, const QString &text)
 {
-    sbPanels[panel]->setText(text);
+    sbPanels[panel]->showText(text);
 }

@@ -18,6 +18,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class StatusPanel;
 class VariantList;
 
 class frmMain : public QMainWindow
@@ -76,7 +77,7 @@ private:
     VariantList *lvModified = nullptr;
     QLabel *lblPreview = nullptr;
     QStatusBar *sbMain = nullptr;
-    std::array<QLabel *, 2> sbPanels{};
+    std::array<StatusPanel *, 2> sbPanels{};
     QFileDialog *dlgMain = nullptr;
 
     QMenu *mnuFile = nullptr;
