@@ -258,6 +258,18 @@ void frmMain::buildLayout()
     dlgMain->setNameFilters(fileDialogFilters(ListFilter));
     dlgMain->setDefaultSuffix(QStringLiteral("txt"));
 
+    // Names for assistive technologies, from the captions beside the controls; the
+    // option buttons and Generate carry their own.
+    txtNormal->setAccessibleName(QStringLiteral("Normal Nick"));
+    sldNum->setAccessibleName(QStringLiteral("# Weird Characters"));
+    lblOptions[1]->setAccessibleName(QStringLiteral("# Weird Characters value"));
+    txtLeft->setAccessibleName(QStringLiteral("Left"));
+    txtRight->setAccessibleName(QStringLiteral("Right"));
+    cmdMove->setAccessibleName(QStringLiteral("Complete the pair"));
+    txtNumber->setAccessibleName(QStringLiteral("Number of variants"));
+    lvModified->setAccessibleName(QStringLiteral("Modified Nick"));
+    lblPreview->setAccessibleName(QStringLiteral("Preview"));
+
     // Focus order; the status bar takes no focus, so the number box has it at first.
     QWidget *order[] = {txtNumber, txtNormal, lvModified, optOptions[0], optOptions[1],
                         txtRight, txtLeft, sldNum, cmdMove, cmdGenerate};

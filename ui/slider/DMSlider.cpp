@@ -4,8 +4,12 @@
 #include <SystemColours.h>
 #include <frmAbout.h>
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -58,6 +62,41 @@ void blit(QPainter &painter, qint16 x, qint16 y, const QImage &source, QPainter:
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+// What assistive technologies see of the slider: a slider with its value, from 0 to
+// the maximum, named by its host.
+class DMSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit DMSliderAccessible(DMSlider *slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Value ? slider()->valueText() : QAccessibleWidget::text(type);
+    }
+
+    QVariant currentValue() const override { return leadingNumber(slider()->valueText()); }
+    void setCurrentValue(const QVariant &value) override { slider()->setValue(value.toDouble()); }
+    QVariant maximumValue() const override { return leadingNumber(slider()->maxText()); }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return 1.0; }
+
+private:
+    DMSlider *slider() const { return static_cast<DMSlider *>(widget()); }
+};
+
+QAccessibleInterface *sliderAccessibility(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("DMSlider") && object && object->isWidgetType())
+        return new DMSliderAccessible(static_cast<DMSlider *>(object));
+    return nullptr;
+}
+
 // Runs one painting step; a step that fails is skipped and painting goes on.
 template <typename Step>
 void paintStep(Step step)
@@ -89,7 +128,9 @@ DMSlider::DMSlider(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("DMSlider"));
     setMouseTracking(true);
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    static const bool accessible = (QAccessible::installFactory(sliderAccessibility), true);
+    Q_UNUSED(accessible)
     setAttribute(Qt::WA_OpaquePaintEvent);
     HandlePicture.picture = QImage(QStringLiteral(":/handle.bmp"));
     SliderCaption.text = QStringLiteral("Slider");
@@ -226,6 +267,7 @@ void DMSlider::setValue(double New_Value)
     changed("Value");
     UpdateSlider();
     emit Change(v);
+    announceValue();
 }
 
 double DMSlider::MaxValue() const
@@ -437,6 +479,11 @@ void DMSlider::paintEvent(QPaintEvent *)
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     painter.drawImage(QPoint(m_borderStyle, m_borderStyle), m_surface);
+    if (hasFocus()) {
+        // The focus shows as a dotted rectangle on the surface, over the image.
+        painter.setPen(QPen(systemColour(8), 1, Qt::DotLine));
+        painter.drawRect(QRect(QPoint(m_borderStyle, m_borderStyle), m_surface.size()).adjusted(0, 0, -1, -1));
+    }
 }
 
 // ---- Host notifications ----------------------------------------------------------------
@@ -472,22 +519,73 @@ void DMSlider::handleMouse(MouseKind kind, qint16 button, qint16 shift, float x,
         return;
 
     try {
-        ValueLabel = numberText(std::floor(divide(x, PixelsPerUnit)));
-        if (leadingNumber(ValueLabel) < 0)
-            ValueLabel = QStringLiteral("0");
-        if (leadingNumber(Max) < leadingNumber(ValueLabel))
-            ValueLabel = Max;
-        emit Change(leadingNumber(ValueLabel));
-
-        HandleX = roundToInt16(leadingNumber(ValueLabel) * PixelsPerUnit);
-        if (HandleX < 0)
-            HandleX = 0;
-        if (HandleX + HandlePicture.width() > surfaceWidth())
-            HandleX = roundToInt16(trackWidth());
+        moveTo(numberText(std::floor(divide(x, PixelsPerUnit))));
     } catch (const RuntimeError &) {
         // Without a usable ratio the press changes nothing; the slider still repaints.
     }
     DrawSlider();
+}
+
+void DMSlider::moveTo(const QString &valueText)
+{
+    ValueLabel = valueText;
+    if (leadingNumber(ValueLabel) < 0)
+        ValueLabel = QStringLiteral("0");
+    if (leadingNumber(Max) < leadingNumber(ValueLabel))
+        ValueLabel = Max;
+    emit Change(leadingNumber(ValueLabel));
+    announceValue();
+
+    HandleX = roundToInt16(leadingNumber(ValueLabel) * PixelsPerUnit);
+    if (HandleX < 0)
+        HandleX = 0;
+    if (HandleX + HandlePicture.width() > surfaceWidth())
+        HandleX = roundToInt16(trackWidth());
+}
+
+void DMSlider::keyPressEvent(QKeyEvent *event)
+{
+    // The keys a slider takes, each a step as a drag would make it: the value moves to
+    // a whole number and stays within 0 and the maximum.
+    const double value = leadingNumber(ValueLabel);
+    double target = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down: target = std::ceil(value) - 1; break;
+    case Qt::Key_Right:
+    case Qt::Key_Up: target = std::floor(value) + 1; break;
+    case Qt::Key_PageDown: target = std::ceil(value) - 2; break;
+    case Qt::Key_PageUp: target = std::floor(value) + 2; break;
+    case Qt::Key_Home: target = 0; break;
+    case Qt::Key_End: target = leadingNumber(Max); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    try {
+        moveTo(numberText(target));
+    } catch (const RuntimeError &) {
+        // A handle beyond 16 bits stays where it was; the value is set all the same.
+    }
+    DrawSlider();
+}
+
+void DMSlider::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void DMSlider::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void DMSlider::announceValue()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(this, leadingNumber(ValueLabel));
+    QAccessible::updateAccessibility(&event);
 }
 
 void DMSlider::mousePressEvent(QMouseEvent *event)

@@ -93,6 +93,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     enum class MouseKind { Down, Move, Up };
@@ -126,6 +129,11 @@ private:
     void placeHandle();
     void computeRatio();
     void handleMouse(MouseKind kind, qint16 button, qint16 shift, float x, float y);
+    // A value set by the user, from the mouse or the keys: clamped to 0 and the
+    // maximum, reported through Change, the handle placed (not yet painted).
+    void moveTo(const QString &valueText);
+    // Tells assistive technologies the value changed.
+    void announceValue();
 
     double PixelsPerUnit = 0.0;
     qint16 HandleX = 0;
