@@ -18,6 +18,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class StyleMenu;
 class VariantList;
 
 class frmMain : public QMainWindow
@@ -86,6 +87,7 @@ private:
     QMenu *mnuEdit = nullptr;
     QAction *mnuCopy = nullptr;
     QAction *mnuAbout = nullptr;
+    StyleMenu *m_styleMenu = nullptr;
 
     qint16 GenerateCount = 0;
 
