@@ -225,6 +225,29 @@ private slots:
         }
     }
 
+    // The opened file's entry, clicked after the file went away: refused, Bold stays.
+    void fileEntryWhoseFileIsGone()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("going.dat"));
+        writeFile(path, squaredLetterFile());
+        MainWindowFixture f;
+        f.showAndWait();
+        OpenDialogDriver driver;
+        openLetterFile(f, path, driver);
+        clickStyleEntry(f, f.action("mnuStyle(Bold)"));
+        QVERIFY(QFile::remove(path));
+        QString message;
+        onModal<QMessageBox>([&message](QMessageBox *box) {
+            message = box->text();
+            box->accept();
+        }, this);
+        clickStyleEntry(f, f.action("mnuStyleFile"));
+        QVERIFY2(message.contains(path) && message.contains("the file is not there"), qPrintable(message));
+        QCOMPARE(checkedStyle(f), QStringLiteral("Bold"));
+        QCOMPARE(modifiedAb(f), QStringLiteral("\U0001D400\U0001D41B"));
+        QCOMPARE(styleSetting("Name"), QStringLiteral("Bold"));
+    }
+
     // A file that cannot serve is refused with a message; the style in use stays.
     void openRefused_data()
     {
