@@ -99,8 +99,15 @@ QAction *StyleMenu::fileAction(const QString &path)
 
 void StyleMenu::startupStep()
 {
-    const QString name = stored(NameKey);
-    const QString file = stored(FileKey);
+    QString name;
+    QString file;
+    try {
+        name = stored(NameKey);
+        file = stored(FileKey);
+    } catch (const RuntimeError &) {
+        LoadLetterTable(); // the store failed after the counters' step: Classic, then the trap
+        throw;
+    }
     QString notice;
     QString reason;
     if (!file.isEmpty()) {
