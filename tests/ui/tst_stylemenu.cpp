@@ -190,6 +190,16 @@ private slots:
         QCOMPARE(modifiedAb(f), ClassicAb);
     }
 
+    // A style chosen while a batch is being made applies from the next Generate.
+    void choiceDuringABatchWaitsForTheNextGenerate()
+    {
+        MainWindowFixture f;
+        QTimer::singleShot(0, f.window.get(), [&f] { f.action("mnuStyle(Bold)")->trigger(); });
+        QCOMPARE(modifiedAb(f), ClassicAb);
+        QCOMPARE(checkedStyle(f), QStringLiteral("Bold"));
+        QCOMPARE(modifiedAb(f), QStringLiteral("\U0001D400\U0001D41B"));
+    }
+
     void openingALetterFile()
     {
         const QString path = m_dir.filePath(QStringLiteral("My & Squared.txt"));
