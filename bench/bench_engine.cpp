@@ -4,6 +4,31 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include <ctime>
+
+namespace {
+void benchModifyNick(const char *name, const LetterTable &table, RandomSource &random)
+{
+    const QString nick = QStringLiteral("TheQuickBrownFoxJumps");
+    const int rounds = 500000;
+    qsizetype produced = 0;
+    QElapsedTimer timer;
+    timer.start();
+    const std::clock_t cpuStart = std::clock();
+    for (int i = 0; i < rounds; ++i)
+        produced += ModifyNick(nick, table, random).size();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    // On a machine shared with other work the wall clock undercounts; the process's own
+    // processor time tells what the engine does on a core of its own.
+    const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    const double letters = double(rounds) * double(nick.size());
+    const auto millions = [letters](double s) { return qRound64(letters / s / 1e6 * 10) / 10.0; };
+    QTextStream(stdout) << "ModifyNick, " << name << ": " << millions(seconds)
+                        << " million letters a second (" << millions(cpuSeconds)
+                        << " per second of processor time; " << produced << " UTF-16 units made)\n";
+}
+} // namespace
+
 int main()
 {
     LetterTable table;
@@ -12,20 +37,35 @@ int main()
         table.store(n, QStringLiteral("%1 %2 4 @ /\\ |< %1%1 ").arg(upper, upper.toLower()));
     }
     ClockRandom random;
-    const QString nick = QStringLiteral("TheQuickBrownFoxJumps");
+    benchModifyNick("Windows-1252 style", table, random);
+
+    // A style of astral-plane characters with the cases apart: the bold, fraktur and
+    // double-struck mathematical letters, each a surrogate pair.
+    LetterTable astral;
+    for (int n = 0; n < LetterTable::SlotCount; ++n) {
+        for (const bool small : {false, true}) {
+            QString line;
+            for (const char32_t first : {U'\U0001D400', U'\U0001D56C', U'\U0001D538'}) {
+                const char32_t code = first + char32_t(n + (small ? 26 : 0));
+                line += QString::fromUcs4(&code, 1) + u' ';
+            }
+            if (small)
+                astral.storeSmall(n, line);
+            else
+                astral.store(n, line);
+        }
+    }
+    benchModifyNick("astral style, cases apart", astral, random);
+
+    // The shipped Mixed style, read from its file the way the program reads it.
+    LetterTable mixed;
+    if (loadLetterTable(mixed, QStringLiteral(ZORBEL2_MIXED_STYLE)).filled == LetterTable::SlotCount)
+        benchModifyNick("shipped Mixed style", mixed, random);
+
     const int rounds = 500000;
-    qsizetype produced = 0;
+    QString decorations;
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < rounds; ++i)
-        produced += ModifyNick(nick, table, random).size();
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    const double letters = double(rounds) * double(nick.size());
-    QTextStream(stdout) << "ModifyNick: " << qRound64(letters / seconds / 1e6 * 10) / 10.0
-                        << " million letters a second (" << produced << " characters made)\n";
-
-    QString decorations;
-    timer.restart();
     for (int i = 0; i < rounds; ++i)
         decorations = MirrorWeird(RandomWeirdChars(1, 0, random));
     QTextStream(stdout) << "RandomWeirdChars + MirrorWeird: "

@@ -3,33 +3,112 @@
 #include <Platform.h>
 
 #include <QCoreApplication>
+#include <QFile>
+
+namespace {
+// No letter file comes near this; a longer file is read the Windows-1252 way, which
+// stops after its 27th line.
+constexpr qint64 MaxUtf8FileSize = 16 * 1024 * 1024;
+
+int countFilled(const LetterTable &table)
+{
+    int filled = 0;
+    for (int n = 0; n < LetterTable::SlotCount; ++n) {
+        if (!table.pieces(n, false).isEmpty() || !table.pieces(n, true).isEmpty())
+            ++filled;
+    }
+    return filled;
+}
+
+// The file's bytes when it is a UTF-8 letter file; nothing otherwise, and then it is read
+// as Windows-1252 exactly as it always was. A Windows-1252 letter file could pass for
+// UTF-8 only with pairs such as "Ã©" in every non-ASCII spot, which no real file of
+// look-alikes holds.
+bool readUtf8File(const QString &path, QByteArray *bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.read(MaxUtf8FileSize + 1);
+    if (bytes->size() > MaxUtf8FileSize || !file.atEnd())
+        return false;
+    return isUtf8Text(*bytes);
+}
+
+void loadUtf8(LetterTable &table, const QByteArray &bytes, LetterFileLoad &result)
+{
+    const QStringList lines = splitTextLines(decodeUtf8Text(bytes));
+    constexpr int Slots = LetterTable::SlotCount;
+    bool casesApart = false;
+    for (qsizetype k = Slots; k < qMin<qsizetype>(lines.size(), 2 * Slots); ++k)
+        casesApart = casesApart || !lines[k].isEmpty();
+    const int count = int(qMin<qsizetype>(lines.size(), casesApart ? 2 * Slots : Slots));
+    for (int k = 0; k < count; ++k) {
+        if (k < Slots)
+            table.store(k, lines[k]);
+        else
+            table.storeSmall(k - Slots, lines[k]);
+    }
+    if (casesApart) {
+        // Small letters the file has no line for stay empty, as a short file leaves them.
+        for (int k = count; k < 2 * Slots; ++k)
+            table.storeSmall(k - Slots, QString());
+    }
+    result.lines = count;
+    result.casesApart = casesApart;
+}
+
+void loadWindows1252(LetterTable &table, const QString &path, LetterFileLoad &result)
+{
+    AnsiLineReader file(path);
+    int n = 0;
+    for (;;) {
+        const QString line = file.readLine();
+        if (n > LetterTable::SlotCount - 1)
+            break; // the 27th line is read and dropped; nothing after it is read
+        table.store(n, line);
+        ++n;
+        result.lines = n;
+        if (file.atEnd())
+            break;
+    }
+}
+} // namespace
+
+void LetterTable::set(int index, const QString &line)
+{
+    m_lines[index] = line;
+    m_pieces[index] = line.isEmpty() ? QStringList() : line.split(u' ', Qt::KeepEmptyParts);
+}
 
 void LetterTable::store(int n, const QString &line)
 {
-    m_lines[n] = line;
-    m_pieces[n] = line.isEmpty() ? QStringList() : line.split(u' ', Qt::KeepEmptyParts);
+    set(n, line);
+    set(n + SlotCount, line);
+}
+
+void LetterTable::storeSmall(int n, const QString &line)
+{
+    m_casesApart = true;
+    set(n + SlotCount, line);
 }
 
 LetterFileLoad loadLetterTable(LetterTable &table, const QString &path)
 {
     LetterFileLoad result;
     try {
-        AnsiLineReader file(path);
-        int n = 0;
-        for (;;) {
-            const QString line = file.readLine();
-            if (n > LetterTable::SlotCount - 1)
-                break; // the 27th line is read and dropped; nothing after it is read
-            table.store(n, line);
-            ++n;
-            result.filled = n;
-            if (file.atEnd())
-                break;
+        QByteArray bytes;
+        if (readUtf8File(path, &bytes)) {
+            result.utf8 = true;
+            loadUtf8(table, bytes, result);
+        } else {
+            loadWindows1252(table, path, result);
         }
     } catch (const RuntimeError &error) {
         // A missing, empty or unreadable file leaves the slots stored so far.
         result.error = QString::fromStdString(error.what());
     }
+    result.filled = countFilled(table);
     return result;
 }
 

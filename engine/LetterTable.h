@@ -1,6 +1,10 @@
 #pragma once
 // The look-alikes of the 26 letters: slot 0 for A and a up to slot 25 for Z and z, each
-// one whole line of Letters.dat. Filled once at start-up and only read afterwards.
+// one whole line of a letter file. Filled once at start-up and only read afterwards.
+//
+// A table may also keep the two cases apart (a 52-line UTF-8 letter file): the capital
+// letters then read the slot's own line and the small letters a line of their own.
+// Otherwise both cases read the same line.
 
 #include <QString>
 #include <QStringList>
@@ -12,29 +16,53 @@ class LetterTable
 public:
     static constexpr int SlotCount = 26;
 
-    // The slot's line as read; empty when loading did not fill it.
+    // The slot's line as read (the capital letter's line when the cases are apart);
+    // empty when loading did not fill it.
     QString slot(int n) const { return m_lines[n]; }
     // The line cut at every space; an empty line gives no pieces at all.
     const QStringList &pieces(int n) const { return m_pieces[n]; }
 
+    // The same for one case of the letter: small is true for a to z.
+    QString slot(int n, bool small) const { return m_lines[n + (small ? SlotCount : 0)]; }
+    const QStringList &pieces(int n, bool small) const { return m_pieces[n + (small ? SlotCount : 0)]; }
+
+    // Stores the line for both cases of the letter.
     void store(int n, const QString &line);
+    // Stores the line for the small letter only, keeping the cases apart from now on.
+    void storeSmall(int n, const QString &line);
+
+    bool casesApart() const { return m_casesApart; }
 
 private:
-    std::array<QString, SlotCount> m_lines;
-    std::array<QStringList, SlotCount> m_pieces;
+    void set(int index, const QString &line);
+
+    std::array<QString, 2 * SlotCount> m_lines;
+    std::array<QStringList, 2 * SlotCount> m_pieces;
+    bool m_casesApart = false;
 };
 
-// What one loading came to: how many slots it filled, and why it stopped early when
-// the file could not be opened or read (empty when it was read as far as it goes).
+// What one loading came to, for callers that must tell the user.
 struct LetterFileLoad
 {
+    // How many of the 26 letters have something to pick from, in at least one case.
+    // 0 means the file fills no slot: missing, unreadable, empty or all empty lines.
     int filled = 0;
+    // Lines stored in the table (at most 26, or 52 for a UTF-8 file with both cases).
+    int lines = 0;
+    // Whether the file was read as UTF-8, and whether it gave the small letters lines
+    // of their own.
+    bool utf8 = false;
+    bool casesApart = false;
+    // Why loading stopped early when the file could not be opened or read (empty when
+    // it was read as far as it goes).
     QString error;
 };
 
-// Fills the table from the letter file at path: line k into slot k-1, up to 26 lines.
-// Whatever goes wrong ends loading quietly, keeping the slots stored so far; the
-// result says what happened, for callers that must tell the user.
+// Fills the table from the letter file at path. A Windows-1252 file gives line k to slot
+// k-1, up to 26 lines, for both cases. A UTF-8 file (see isUtf8Text) does the same, and
+// when a line after the 26th holds text, lines 27-52 go to the small letters a-z (a line
+// missing there leaves its small letter empty). Whatever goes wrong ends loading quietly,
+// keeping the slots stored so far.
 LetterFileLoad loadLetterTable(LetterTable &table, const QString &path);
 
 // Letters.dat in the program's own directory.

@@ -6,7 +6,9 @@
 #include <cmath>
 
 namespace {
-// The slot of an ASCII letter, or -1 for any other character.
+// The slot of an ASCII letter, or -1 for any other character. The case only chooses
+// between the slot's two lines, which are one and the same unless the letter file
+// keeps the cases apart.
 int slotOf(char32_t code)
 {
     if (code >= U'A' && code <= U'Z')
@@ -18,9 +20,9 @@ int slotOf(char32_t code)
 
 // One letter's pick: the caller has checked that the character is a letter. Returns
 // nullptr when the slot has nothing to pick from.
-const QString *pickLookAlike(int slot, const LetterTable &table, RandomSource &random)
+const QString *pickLookAlike(int slot, bool small, const LetterTable &table, RandomSource &random)
 {
-    const QStringList &pieces = table.pieces(slot);
+    const QStringList &pieces = table.pieces(slot, small);
     random.ReseedRandom();
     // The factor is the number of the last piece, not the count: the last look-alike
     // of a line is never picked, which is why letter files end their lines with a space.
@@ -37,10 +39,11 @@ QString ModifyLetter(const QString &letter, const LetterTable &table, RandomSour
 {
     if (letter.isEmpty())
         return letter;
-    const int slot = slotOf(letter.at(0).unicode());
+    const char16_t code = letter.at(0).unicode();
+    const int slot = slotOf(code);
     if (slot < 0 || letter.size() != 1)
         return letter;
-    const QString *pick = pickLookAlike(slot, table, random);
+    const QString *pick = pickLookAlike(slot, code >= u'a', table, random);
     return pick ? *pick : letter;
 }
 
@@ -61,7 +64,7 @@ QString ModifyNick(const QString &nick, const LetterTable &table, RandomSource &
             result.append(c); // a surrogate pair goes through as its two halves, in order
             continue;
         }
-        const QString *pick = pickLookAlike(slot, table, random);
+        const QString *pick = pickLookAlike(slot, c.unicode() >= u'a', table, random);
         if (pick)
             result.append(*pick);
         else

@@ -8,7 +8,8 @@ class LetterTable;
 class RandomSource;
 
 // The text that replaces one character: a look-alike of an ASCII letter, or the
-// character itself. A letter whose slot has no look-alikes comes back unchanged.
+// character itself. A and a pick from the same line unless the table keeps the cases
+// apart. A letter whose slot has no look-alikes comes back unchanged.
 // Each letter costs one reseed and one draw; other characters cost neither.
 QString ModifyLetter(const QString &letter, const LetterTable &table, RandomSource &random);
 QString ModifyLetter(const QString &letter);

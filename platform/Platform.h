@@ -8,4 +8,5 @@
 #include "RuntimeError.h"
 #include "SettingsStore.h"
 #include "Twips.h"
+#include "Utf8Text.h"
 #include "Windows1252.h"

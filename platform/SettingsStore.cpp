@@ -42,3 +42,14 @@ void SettingsStore::save(const QString &application, const QString &section, con
     settings.sync();
     check(settings, "write");
 }
+
+void SettingsStore::remove(const QString &application, const QString &section, const QString &key)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, application, application);
+    check(settings, "read");
+    if (!settings.contains(addressOf(section, key)))
+        return;
+    settings.remove(addressOf(section, key));
+    settings.sync();
+    check(settings, "write");
+}

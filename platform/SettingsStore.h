@@ -14,4 +14,7 @@ QString get(const QString &application, const QString &section, const QString &k
 // Writes the text and syncs it to disk at once; throws IoError when it cannot.
 void save(const QString &application, const QString &section, const QString &key,
           const QString &value);
+
+// Removes the key and syncs at once; throws IoError when the store cannot be written.
+void remove(const QString &application, const QString &section, const QString &key);
 } // namespace SettingsStore

@@ -1,5 +1,7 @@
 #include <Engine.h>
 
+#include <ScriptedRandom.h>
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,6 +114,165 @@ private slots:
         table.store(0, line);
         QCOMPARE(table.pieces(0), pieces);
         QCOMPARE(table.slot(0), line);
+    }
+
+    // The small fixtures beside this test: three UTF-8 files and a Windows-1252 one.
+    void fixtures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<bool>("casesApart");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("filled");
+        QTest::addColumn<QStringList>("capitals"); // slots 0-2 for A-C
+        QTest::addColumn<QStringList>("smalls");   // and for a-c
+        const QStringList astral = {"\U0001D400 \U0001D56C A ", "\U0001D401 \u212C ", "\U0001D402 \u2102 "};
+        QTest::newRow("UTF-8, astral, 26 lines") << "astral.dat" << true << false << 26 << 3 << astral << astral;
+        QTest::newRow("UTF-8, 52 lines") << "cases.dat" << true << true << 52 << 26
+                                         << QStringList{"A1 A2 ", "B1 B2 ", "C1 C2 "}
+                                         << QStringList{"\u00E0a ", "\u00E0b ", "\u00E0c "};
+        const QStringList bom = {"4 @ ", "|3 8 ", "c ( "};
+        QTest::newRow("byte-order mark, ASCII, lone CRs") << "bom.dat" << true << false << 3 << 3 << bom << bom;
+        const QStringList ansi = {"\u00C0 \u00E1 4 ", "\u00DF 8 ", "\u20AC \u00A2 "};
+        QTest::newRow("Windows-1252, 30 lines") << "windows1252.dat" << false << false << 26 << 26 << ansi << ansi;
+    }
+    void fixtures()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, utf8);
+        QFETCH(bool, casesApart);
+        QFETCH(int, lines);
+        QFETCH(int, filled);
+        QFETCH(QStringList, capitals);
+        QFETCH(QStringList, smalls);
+        LetterTable table;
+        const LetterFileLoad load = loadLetterTable(table, QFINDTESTDATA(file));
+        QCOMPARE(load.error, QString());
+        QCOMPARE(load.utf8, utf8);
+        QCOMPARE(load.casesApart, casesApart);
+        QCOMPARE(table.casesApart(), casesApart);
+        QCOMPARE(load.lines, lines);
+        QCOMPARE(load.filled, filled);
+        for (int n = 0; n < 3; ++n) {
+            QCOMPARE(table.slot(n, false), capitals[n]);
+            QCOMPARE(table.slot(n), capitals[n]);
+            QCOMPARE(table.slot(n, true), smalls[n]);
+        }
+    }
+
+    void windows1252FileReadsAsBefore()
+    {
+        // Line 27 onwards never reaches the table, in either case.
+        LetterTable table;
+        loadLetterTable(table, QFINDTESTDATA("windows1252.dat"));
+        QCOMPARE(table.slot(25, false), QStringLiteral("x26 "));
+        QCOMPARE(table.slot(25, true), QStringLiteral("x26 "));
+    }
+
+    // Which files read as UTF-8: the byte-order mark, or well-formed UTF-8 with at least
+    // one multi-byte sequence; everything else keeps the Windows-1252 reading.
+    void encoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("firstSlot");
+        QTest::newRow("ASCII only") << QByteArray("ab ") << "ab ";
+        QTest::newRow("two-byte sequence") << QByteArray("\xC3\xA9 ") << "\u00E9 ";
+        QTest::newRow("four-byte sequence") << QByteArray("\xF0\x9D\x90\x80 ") << "\U0001D400 ";
+        QTest::newRow("lone lead byte") << QByteArray("\xC3 x") << "\u00C3 x";
+        QTest::newRow("truncated at the end") << QByteArray("\xC3\xA9 \xE2\x82") << "\u00C3\u00A9 \u00E2\u201A";
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF \xC3\xA9") << "\u00C0\u00AF \u00C3\u00A9";
+        QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80 \xC3\xA9") << "\u00ED\u00A0\u20AC \u00C3\u00A9";
+        QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << "\u00F4\u0090\u20AC\u20AC";
+        QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << "";
+        QTest::newRow("byte-order mark, invalid after") << QByteArray("\xEF\xBB\xBFx\xE9") << "x\uFFFD";
+    }
+    void encoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, firstSlot);
+        const QString path = m_dir.filePath(QStringLiteral("encoding"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        LetterTable table;
+        loadLetterTable(table, path);
+        QCOMPARE(table.slot(0), firstSlot);
+    }
+
+    // Small letters get lines of their own only from a UTF-8 file with text after line 26.
+    void cases_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("smallA");
+        QTest::addColumn<QString>("smallB");
+        const QByteArray utf8 = "\xC3\xA9 \r\n" + numberedLines(25, "\r\n");
+        QTest::newRow("UTF-8, empty lines after 26") << utf8 + "\r\n\r\n" << "\u00E9 " << "L1";
+        QTest::newRow("UTF-8, 27 lines") << utf8 + "x\r\n" << "x" << "";
+        QTest::newRow("UTF-8, 53 lines") << utf8 + numberedLines(27, "\r\n") << "L1" << "L2";
+        QTest::newRow("Windows-1252, 52 lines") << "\xE9 \r\n" + numberedLines(51, "\r\n") << "\u00E9 " << "L1";
+    }
+    void cases()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, smallA);
+        QFETCH(QString, smallB);
+        const QString path = m_dir.filePath(QStringLiteral("cases"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        LetterTable table;
+        loadLetterTable(table, path);
+        QCOMPARE(table.slot(0, true), smallA);
+        QCOMPARE(table.slot(1, true), smallB);
+        QCOMPARE(table.slot(25, false), QStringLiteral("L25"));
+        // The 53rd line of a UTF-8 file is dropped like the 27th of a Windows-1252 one.
+        if (table.casesApart())
+            QCOMPARE(table.slot(25, true), bytes.contains("L27") ? QStringLiteral("L26") : QString());
+    }
+
+    // What filled counts: letters with something to pick, not lines read.
+    void filledCountsLettersWithLookAlikes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("filled");
+        QTest::newRow("26 empty lines") << QByteArray(26, '\r') << 0;
+        QTest::newRow("zero bytes") << QByteArray() << 0;
+        QTest::newRow("one look-alike on line 3") << QByteArray("\r\rx") << 1;
+        QTest::newRow("small letter only, UTF-8")
+            << QByteArray(26, '\r') + "\r\r\xF0\x9D\x90\x9C " << 1;
+    }
+    void filledCountsLettersWithLookAlikes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, filled);
+        const QString path = m_dir.filePath(QStringLiteral("filled"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        LetterTable table;
+        QCOMPARE(loadLetterTable(table, path).filled, filled);
+    }
+
+    void astralLookAlikesArePickedWhole()
+    {
+        LetterTable table;
+        loadLetterTable(table, QFINDTESTDATA("astral.dat"));
+        ScriptedRandom random({0.0, 0.5, 0.99, 0.0});
+        QCOMPARE(ModifyNick(QStringLiteral("aBAc!"), table, random),
+                 QStringLiteral("\U0001D400\u212C" "A" "\U0001D402!"));
+    }
+
+    void smallLettersPickFromTheirOwnLines()
+    {
+        LetterTable table;
+        loadLetterTable(table, QFINDTESTDATA("cases.dat"));
+        ScriptedRandom random({0.0});
+        QCOMPARE(ModifyNick(QStringLiteral("ZoOz"), table, random), QStringLiteral("Z1\u00E0oO1\u00E0z"));
+        QCOMPARE(ModifyLetter(QStringLiteral("q"), table, random), QStringLiteral("\u00E0q"));
+        QCOMPARE(ModifyLetter(QStringLiteral("Q"), table, random), QStringLiteral("Q1"));
     }
 
     void shippedFileHasGoodLines()

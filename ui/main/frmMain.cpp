@@ -4,6 +4,7 @@
 #include "KeyAscii.h"
 #include "ListFile.h"
 #include "StatusPanel.h"
+#include "StyleMenu.h"
 #include "UsageCounters.h"
 #include "VariantList.h"
 
@@ -294,6 +295,9 @@ void frmMain::buildMenus()
     mnuCopy = mnuEdit->addAction(QStringLiteral("&Copy Selected"));
     mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
 
+    m_styleMenu = new StyleMenu(this, sbMain);
+    menuBar()->addMenu(m_styleMenu->menu());
+
     mnuAbout = menuBar()->addAction(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 }
@@ -333,7 +337,7 @@ void frmMain::Form_Load()
         optOptions_Click(0);
         optOptions[0]->setChecked(true);
         sldNum_Change(0);
-        LoadLetterTable();
+        m_styleMenu->startupStep(); // LoadLetterTable, or the remembered style in its place
     } catch (const RuntimeError &) {
     }
 }
@@ -398,10 +402,12 @@ void frmMain::cmdGenerate_Click()
     const quint64 batch = ++m_batch;
     lvModified->clear();
     const int last = GenerateCount - 1;
+    // A style chosen during the batch applies from the next Generate.
+    const LetterTable table = programLetterTable();
     VariantList::Growth growth(lvModified);
     for (int pass = 0; pass <= last; ++pass) {
         // Each pass reads the controls afresh: the pump below lets the user change them.
-        const QString modified = ModifyNick(txtNormal->text());
+        const QString modified = ModifyNick(txtNormal->text(), table, programRandom());
         QString left;
         QString right;
         if (optOptions[0]->isChecked()) {

@@ -19,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class StatusPanel;
+class StyleMenu;
 class VariantList;
 
 class frmMain : public QMainWindow
@@ -87,6 +88,7 @@ private:
     QMenu *mnuEdit = nullptr;
     QAction *mnuCopy = nullptr;
     QAction *mnuAbout = nullptr;
+    StyleMenu *m_styleMenu = nullptr;
 
     qint16 GenerateCount = 0;
 

@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Writes styles/*.dat: one UTF-8 letter file per style, 52 lines (A-Z, then a-z).
+
+Each line holds the letter's look-alikes in that style and ends with a space: the last
+piece of a line is never picked, so the empty piece after that space keeps every real
+look-alike in play. Mixed gathers, for each letter, the look-alikes of all the other
+styles and of Letters.dat, so every variant mixes styles.
+
+The mathematical alphabets run in blocks of 26 from a first capital and a first small
+letter, except for the letters that Unicode had already encoded in the Letterlike
+Symbols block before the mathematical ones: those positions are holes, and the letter
+lives at the older code point given below."""
+import pathlib
+import string
+import unicodedata
+
+UPPER = string.ascii_uppercase
+LOWER = string.ascii_lowercase
+
+
+def block(first_capital, first_small, holes=None):
+    """A mathematical alphabet: 52 single characters, with its holes filled."""
+    holes = holes or {}
+    capitals = [holes.get(c, chr(first_capital + i)) for i, c in enumerate(UPPER)]
+    smalls = [holes.get(c, chr(first_small + i)) for i, c in enumerate(LOWER)]
+    return [[c] for c in capitals + smalls]
+
+
+def capitals_only(first_capital):
+    """An alphabet with capitals only: the small letters take the capitals too."""
+    capitals = [[chr(first_capital + i)] for i in range(26)]
+    return capitals + capitals
+
+
+def from_letters(capitals, smalls):
+    return [[c] for c in capitals] + [[c] for c in smalls]
+
+
+def combining(mark):
+    """Every letter followed by one combining mark."""
+    return [[c + mark] for c in UPPER + LOWER]
+
+
+SCRIPT_HOLES = {"B": "\u212C", "E": "\u2130", "F": "\u2131", "H": "\u210B", "I": "\u2110",
+                "L": "\u2112", "M": "\u2133", "R": "\u211B",
+                "e": "\u212F", "g": "\u210A", "o": "\u2134"}
+FRAKTUR_HOLES = {"C": "\u212D", "H": "\u210C", "I": "\u2111", "R": "\u211C", "Z": "\u2128"}
+DOUBLE_STRUCK_HOLES = {"C": "\u2102", "H": "\u210D", "N": "\u2115", "P": "\u2119",
+                       "Q": "\u211A", "R": "\u211D", "Z": "\u2124"}
+
+# Small capitals; there is none for X, whose small letter looks the part.
+SMALL_CAPITALS = "\u1D00\u0299\u1D04\u1D05\u1D07\uA730\u0262\u029C\u026A\u1D0A\u1D0B\u029F\u1D0D" \
+                 "\u0274\u1D0F\u1D18\u01EB\u0280\uA731\u1D1B\u1D1C\u1D20\u1D21x\u028F\u1D22"
+
+STYLES = {
+    "Bold": block(0x1D400, 0x1D41A),
+    "Italic": block(0x1D434, 0x1D44E, {"h": "\u210E"}),
+    "Bold Italic": block(0x1D468, 0x1D482),
+    "Script": block(0x1D49C, 0x1D4B6, SCRIPT_HOLES),
+    "Bold Script": block(0x1D4D0, 0x1D4EA),
+    "Fraktur": block(0x1D504, 0x1D51E, FRAKTUR_HOLES),
+    "Bold Fraktur": block(0x1D56C, 0x1D586),
+    "Double-struck": block(0x1D538, 0x1D552, DOUBLE_STRUCK_HOLES),
+    "Sans-serif": block(0x1D5A0, 0x1D5BA),
+    "Sans-serif Bold": block(0x1D5D4, 0x1D5EE),
+    "Sans-serif Italic": block(0x1D608, 0x1D622),
+    "Sans-serif Bold Italic": block(0x1D63C, 0x1D656),
+    "Monospace": block(0x1D670, 0x1D68A),
+    "Circled": block(0x24B6, 0x24D0),
+    "Negative Circled": capitals_only(0x1F150),
+    "Squared": capitals_only(0x1F130),
+    "Parenthesized": [[chr(0x1F110 + i)] for i in range(26)] + [[chr(0x249C + i)] for i in range(26)],
+    "Fullwidth": block(0xFF21, 0xFF41),
+    "Small Capitals": from_letters(SMALL_CAPITALS, SMALL_CAPITALS),
+    "Strikethrough": combining("\u0336"),
+    "Underlined": combining("\u0332"),
+}
+
+
+def read_letters_dat(path):
+    """The look-alikes of Letters.dat, slot by slot, without the empty last piece."""
+    text = path.read_bytes().decode("cp1252")
+    lines = text.replace("\r\n", "\r").split("\r")[:26]
+    return [[p for p in line.split(" ") if p] for line in lines]
+
+
+def mixed(letters_dat):
+    lines = []
+    for n in range(52):
+        seen = []
+        for name in sorted(STYLES):
+            for piece in STYLES[name][n]:
+                if piece not in seen:
+                    seen.append(piece)
+        for piece in letters_dat[n % 26]:
+            if piece not in seen:
+                seen.append(piece)
+        lines.append(seen)
+    return lines
+
+
+def check(name, lines):
+    assert len(lines) == 52, name
+    for n, pieces in enumerate(lines):
+        assert pieces and all(pieces), (name, n)
+        for piece in pieces:
+            assert " " not in piece and "\r" not in piece, (name, n, piece)
+            for ch in piece:
+                # Every character must be an assigned one with a name (combining marks too).
+                assert unicodedata.name(ch, ""), (name, n, hex(ord(ch)))
+        letter = (UPPER + LOWER)[n]
+        if name in ("Strikethrough", "Underlined", "Mixed"):
+            continue
+        if name in ("Small Capitals", "Negative Circled", "Squared") or (name == "Parenthesized" and n < 26):
+            continue
+        if 0x2100 <= ord(pieces[0]) <= 0x214F:
+            continue  # a hole, filled from Letterlike Symbols (PLANCK CONSTANT for italic h)
+        # A mathematical or enclosed letter names the letter it stands for.
+        char_name = unicodedata.name(pieces[0])
+        case = "CAPITAL" if n < 26 else "SMALL"
+        assert char_name.endswith(" " + letter.upper()) and case in char_name, (name, letter, char_name)
+
+
+def main():
+    resources = pathlib.Path(__file__).resolve().parent.parent
+    out = resources / "styles"
+    out.mkdir(exist_ok=True)
+    for old in out.glob("*.dat"):
+        old.unlink()
+    styles = dict(STYLES)
+    styles["Mixed"] = mixed(read_letters_dat(resources / "Letters.dat"))
+    for name, lines in styles.items():
+        check(name, lines)
+        text = "".join(" ".join(pieces) + " \r\n" for pieces in lines)
+        (out / (name + ".dat")).write_bytes(text.encode("utf-8"))
+
+
+if __name__ == "__main__":
+    main()
