@@ -7,6 +7,7 @@
 #include <QMetaClassInfo>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace {
@@ -128,17 +129,37 @@ private slots:
         QCOMPARE(notified.count(), 2);
     }
 
-    // Enabled is the control's own flag, and its system colours stay the system's
-    // when the control is disabled or its window inactive.
+    // Enabled is the control's own flag, and its system colours are the desktop's
+    // whatever the control's state: neither the disabled nor the inactive colours.
     void disabledHostAndDisabledControl()
     {
+        const QPalette system = QGuiApplication::palette();
+        QPalette marked = system;
+        marked.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::green);
+        marked.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::red);
+        marked.setColor(QPalette::Disabled, QPalette::Button, Qt::green);
+        marked.setColor(QPalette::Inactive, QPalette::Button, Qt::red);
+        QGuiApplication::setPalette(marked);
+        auto restore = qScopeGuard([&] { QGuiApplication::setPalette(system); });
+
         QWidget host;
         auto *slider = new DMSlider(&host);
         slider->setGeometry(0, 0, 120, 30);
         slider->setHPicture(QImage());
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSize(14);
+        slider->setFont(font);
         slider->setCaption(QStringLiteral("Caption"));
         host.show();
         const QImage enabled = slider->surface();
+        auto marks = [](const QImage &image) {
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y) == QColor(Qt::red) || image.pixelColor(x, y) == QColor(Qt::green))
+                        return true;
+            return false;
+        };
+        QVERIFY2(!marks(enabled), "inactive colours used for the caption or the back colour");
 
         host.setEnabled(false);
         QVERIFY(slider->Enabled());
@@ -150,12 +171,6 @@ private slots:
         slider->setEnabled(false);
         QVERIFY(!slider->Enabled());
         QVERIFY2(slider->surface() == enabled, "the caption or back colour changed with the disabled state");
-
-        QPalette inactive = QGuiApplication::palette();
-        inactive.setCurrentColorGroup(QPalette::Inactive);
-        host.setPalette(inactive);
-        slider->UpdateSlider();
-        QVERIFY(slider->surface() == enabled);
     }
 
     void readingsOfTextHeldState()

@@ -56,6 +56,13 @@ private slots:
         QCOMPARE(int(slider->handleX()), handleX);
         QCOMPARE(notified.count(), 0); // like a drag, no property-changed notice
         QCOMPARE(f.lblOptions1()->text(), value);
+        // The handle is painted at its new place: the surface is white but for it.
+        const QImage surface = slider->surface();
+        for (int x = 0; x < surface.width(); ++x) {
+            const bool handle = x >= handleX && x < handleX + 9;
+            QVERIFY2((surface.pixelColor(x, 5) != QColor(Qt::white)) == handle,
+                     qPrintable(QStringLiteral("column %1 of the surface").arg(x)));
+        }
     }
 
     void sliderTakesTheFocusAndShowsIt()
@@ -80,6 +87,9 @@ private slots:
         QVERIFY2(topEdge() > 10, "no dotted focus rectangle on the surface");
         QTest::keyClick(slider, Qt::Key_End);
         QCOMPARE(f.lblOptions1()->text(), QStringLiteral("10"));
+        QTest::keyClick(slider, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != slider);
+        QCOMPARE(topEdge(), 0);
 
         // A disabled slider takes neither the focus nor keys.
         f.optOptions(1)->click();
@@ -112,6 +122,11 @@ private slots:
         QCOMPARE(value->currentValue().toDouble(), 4.0);
         value->setCurrentValue(8.0);
         QCOMPARE(f.lblOptions1()->text(), QStringLiteral("8"));
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(1 + 14, 5));
+        QCOMPARE(value->currentValue().toDouble(), 2.0);
+
+        slider->setMaxValue(20);
+        QCOMPARE(value->maximumValue().toDouble(), 20.0);
     }
 
     void controlsCarryTheirCaptions_data()

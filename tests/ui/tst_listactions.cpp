@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScopeGuard>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -299,18 +300,27 @@ private slots:
         QVERIFY2(QDir(folder).entryList(QDir::Files) == QStringList{"list.txt"}, "a temporary file was left");
     }
 
-    // An in-place write that fails part-way says the old content may be lost.
+    // An in-place write that fails part-way tells the user the old content may be lost.
     void failedInPlaceWriteSaysTheOldContentMayBeLost()
     {
+        // A list file in a folder the user cannot write, on a device that is full.
+        QTemporaryDir top;
+        const auto open = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                          | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        const QString path = top.filePath(QStringLiteral("list.txt"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
+        QVERIFY(QFile::setPermissions(top.path(), open));
+        auto restore = qScopeGuard([&] { QFile::setPermissions(top.path(), open | QFileDevice::WriteOwner); });
+        MainWindowFixture f;
+        fillList(f, {"x"});
         UnprivilegedUser user;
         if (!user.active())
             QSKIP("running as root and cannot act as the user nobody (no setuid rights here)");
-        if (!QFileInfo(QStringLiteral("/dev/full")).isWritable() || QFileInfo(QStringLiteral("/dev")).isWritable())
-            QSKIP("needs a writable /dev/full in a folder this user cannot write");
-        QString reason;
-        bool affected = false;
-        QVERIFY(!writeListFile(QStringLiteral("/dev/full"), {"x"}, &reason, &affected));
-        QVERIFY2(affected, qPrintable(reason));
+        if (!QFileInfo(path).isWritable() || QFileInfo(top.path()).isWritable())
+            QSKIP("needs a writable /dev/full");
+        QString warning;
+        save(f, path, &warning);
+        QVERIFY2(warning.endsWith(QStringLiteral("its old content may be lost.")), qPrintable(warning));
     }
 
     void aboutIsModalOnTheMainWindow()

@@ -7,7 +7,8 @@ int keyAsciiOf(const QKeyEvent *event)
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     switch (key) {
-    // Ctrl+Backspace types DEL, as the classic desktop's keyboard layouts do.
+    // Ctrl+Backspace types DEL (127), which the number box's filter stops like any
+    // other character that is not a digit.
     case Qt::Key_Backspace: return modifiers & Qt::ControlModifier ? 127 : 8;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;

@@ -122,8 +122,8 @@ void substituteWindowsFonts()
         QFont::insertSubstitutions(QString::fromLatin1(family), fallbacks);
 }
 
-// Option buttons with the classic desktop's 13-pixel circle and a 3-pixel gap before the
-// caption, so the captions fit the widths they were laid out for.
+// Option buttons with a 13-pixel circle and a 3-pixel gap before the caption, so the
+// captions fit the widths they were laid out for.
 class ClassicOptionStyle : public QProxyStyle
 {
 public:
@@ -237,7 +237,7 @@ void frmMain::buildLayout()
 
     lvModified = place(new VariantList(client), "lvModified", twipsRect(3840, 360, 4455, 3015), tahoma());
 
-    // The status bar in the controls' face, as the classic desktop drew it. The result
+    // The status bar in the controls' font, so the counter sentence fits. The result
     // count always shows whole; the counter sentence takes the rest, cut at its end
     // when it is longer.
     sbMain = place(new QStatusBar(client), "sbMain", twipsRect(0, 4200, 8535, 255), tahoma());
