@@ -19,6 +19,7 @@ public:
 
 private:
     std::FILE *m_stream;
-    std::string m_buffer;
+    std::string m_buffer; // its whole size is room; m_used of it is taken
+    std::size_t m_used = 0;
     bool m_failed = false;
 };
