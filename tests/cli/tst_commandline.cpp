@@ -283,6 +283,23 @@ private slots:
                  QStringLiteral("Zorbel2: cannot use the letter file '%1': %2\n").arg(file, reason));
     }
 
+    // A full disk is a failure to report, not a silent loss of variants.
+    void outputFailure()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+        process.setProcessEnvironment(env);
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(m_full.filePath(QStringLiteral("Zorbel2")), {QStringLiteral("-n"), QStringLiteral("1000"), QStringLiteral("ab")});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QStringLiteral("Zorbel2: cannot write the variants: No space left on device\n"));
+    }
+
     void guiArguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
