@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "GuiArguments.h"
 #include "Utf8Output.h"
 
 #include <Engine.h>
@@ -161,6 +162,10 @@ int run(const QStringList &arguments)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({count, weird, left, right, style, letters, listStyles, help, version});
+
+    const QString guiOption = guiOptionAmong(arguments);
+    if (!guiOption.isEmpty())
+        return usageError(QStringLiteral("'%1' is for the window; it cannot go with a nick or other options").arg(guiOption));
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();

@@ -1,4 +1,7 @@
 #include "CommandLine.h"
+#include "GuiArguments.h"
+
+#include <algorithm>
 
 #include <QSet>
 
@@ -37,28 +40,61 @@ const QStringList &guiOptionsWithEquals()
 }
 } // namespace
 
+namespace {
+// How many arguments Qt's own option at i takes up (itself and its value), or 0 when
+// the argument is not one of them.
+int guiOptionLength(const QStringList &arguments, qsizetype i)
+{
+    QString name = arguments.at(i);
+    if (name.startsWith(QLatin1String("--")))
+        name.remove(0, 2);
+    else if (name.startsWith(u'-'))
+        name.remove(0, 1);
+    else
+        return 0;
+    if (guiFlags().contains(name))
+        return 1;
+    if (guiOptionsWithValue().contains(name))
+        return i + 1 < arguments.size() ? 2 : 0;
+    const bool withEquals = std::any_of(guiOptionsWithEquals().begin(), guiOptionsWithEquals().end(),
+                                        [&](const QString &prefix) { return name.startsWith(prefix); });
+    return withEquals ? 1 : 0;
+}
+} // namespace
+
 bool wantsCommandLine(const QStringList &arguments)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString name = arguments.at(i);
-        if (name.startsWith(QLatin1String("--")))
-            name.remove(0, 2);
-        else if (name.startsWith(u'-'))
-            name.remove(0, 1);
-        else
-            return true; // a nick
-        if (guiFlags().contains(name))
-            continue;
-        if (guiOptionsWithValue().contains(name) && i + 1 < arguments.size()) {
-            ++i;
-            continue;
-        }
-        const bool withEquals = std::any_of(guiOptionsWithEquals().begin(), guiOptionsWithEquals().end(),
-                                            [&](const QString &prefix) { return name.startsWith(prefix); });
-        if (!withEquals)
+    for (qsizetype i = 1; i < arguments.size();) {
+        const int length = guiOptionLength(arguments, i);
+        if (length == 0)
             return true;
+        i += length;
     }
     return false;
+}
+
+QString guiOptionAmong(const QStringList &arguments)
+{
+    // Our options that take the next argument as their value.
+    static const QSet<QString> withValue = {
+        QStringLiteral("-n"), QStringLiteral("--count"), QStringLiteral("-w"), QStringLiteral("--weird"),
+        QStringLiteral("-l"), QStringLiteral("--left"), QStringLiteral("-r"), QStringLiteral("--right"),
+        QStringLiteral("-s"), QStringLiteral("--style"), QStringLiteral("--letters"),
+    };
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (withValue.contains(argument)) {
+            ++i; // --style is ours here, and its value is a name, not an option
+            continue;
+        }
+        if (argument.startsWith(QLatin1String("--style=")))
+            continue; // ours too
+        if (guiOptionLength(arguments, i) > 0)
+            return argument;
+    }
+    return QString();
 }
 
 bool wantsCommandLine(int argc, char *argv[])

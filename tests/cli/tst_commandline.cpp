@@ -134,11 +134,14 @@ private slots:
         QTest::newRow("-l and -r as given")
             << QStringList{"-l", "<<", "-r", "]]", "ab"} << 10 << literal("<<") << "A0B0" << literal("]]") << 1;
         QTest::newRow("-l empty alone") << QStringList{"-l", "", "ab"} << 10 << "" << "A0B0" << "" << 1;
+        QTest::newRow("-r with a value like a Qt option")
+            << QStringList{"-r", "-reverse", "ab"} << 10 << literal("esrever-") << "A0B0" << literal("-reverse") << 1;
         QTest::newRow("a nick after --")
             << QStringList{"-l", "<", "-r", ">", "--", "-ab"} << 10 << "<" << "-A0B0" << ">" << 1;
         QTest::newRow("-s Tall") << QStringList{"-s", "Tall", "ab"} << 10 << w + "{5}" << "A7B7" << "" << 1;
         QTest::newRow("--style with a space")
             << QStringList{"--style", "Bold Script", "ab"} << 10 << w + "{5}" << "A8B8" << "" << 1;
+        QTest::newRow("--style=NAME") << QStringList{"--style=Tall", "ab"} << 10 << w + "{5}" << "A7B7" << "" << 1;
         QTest::newRow("-s Classic") << QStringList{"-s", "Classic", "ab"} << 10 << w + "{5}" << "A0B0" << "" << 1;
         QTest::newRow("--letters")
             << QStringList{"--letters", fixture("own.dat"), "ab"} << 10 << w + "{5}" << "A5B5" << "" << 1;
@@ -234,6 +237,9 @@ private slots:
         QTest::newRow("--letters with --style")
             << QStringList{"--letters", fixture("own.dat"), "-s", "Tall", "ab"} << "--letters and --style .*";
         QTest::newRow("-w with -l") << QStringList{"-w", "3", "-l", "<", "ab"} << "-w .* -l or -r";
+        QTest::newRow("Qt's -platform with a nick")
+            << QStringList{"-platform", "offscreen", "ab"} << "'-platform' is for the window; .*";
+        QTest::newRow("Qt's -reverse is not -r everse") << QStringList{"ab", "-reverse"} << "'-reverse' is for the window; .*";
     }
 
     void usageErrors()
