@@ -1,9 +1,9 @@
 #include "CommandLine.h"
 #include "GuiArguments.h"
 
-#include <algorithm>
-
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 // The options QGuiApplication and QApplication take from the command line themselves;
