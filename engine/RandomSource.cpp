@@ -1,6 +1,7 @@
 #include "RandomSource.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace {
 constexpr quint64 GoldenGamma = 0x9E3779B97F4A7C15ULL;
@@ -14,6 +15,14 @@ quint64 mix(quint64 z)
 
 quint64 timeOfDayReading()
 {
+#ifdef CLOCK_REALTIME_COARSE
+    // Every letter reseeds, so the reading must be cheap: the coarse clock is a plain
+    // memory read, where the precise one costs more than all the rest of a letter.
+    // Its coarser tick does no harm, since a reseed mixes rather than restarts.
+    timespec now{};
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0)
+        return quint64(now.tv_sec % 86400) * 1000000000ULL + quint64(now.tv_nsec);
+#endif
     using namespace std::chrono;
     const auto sinceEpoch = system_clock::now().time_since_epoch();
     return quint64(duration_cast<nanoseconds>(sinceEpoch % hours(24)).count());

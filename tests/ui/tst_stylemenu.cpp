@@ -242,15 +242,20 @@ private slots:
         writeFile(path, squaredLetterFile());
         MainWindowFixture f;
         f.showAndWait();
-        OpenDialogDriver driver;
-        openLetterFile(f, path, driver);
+        {
+            // The driver watches for a refusal until it goes; it must not take the
+            // message box below.
+            OpenDialogDriver driver;
+            openLetterFile(f, path, driver);
+        }
         clickStyleEntry(f, f.action("mnuStyle(Bold)"));
         QVERIFY(QFile::remove(path));
         QString message;
+        QObject scope;
         onModal<QMessageBox>([&message](QMessageBox *box) {
             message = box->text();
             box->accept();
-        }, this);
+        }, &scope);
         clickStyleEntry(f, f.action("mnuStyleFile"));
         QVERIFY2(message.contains(path) && message.contains("the file is not there"), qPrintable(message));
         QCOMPARE(checkedStyle(f), QStringLiteral("Bold"));

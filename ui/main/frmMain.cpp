@@ -1,6 +1,5 @@
 #include "frmMain.h"
 
-#include "DecorationPair.h"
 #include "KeyAscii.h"
 #include "ListFile.h"
 #include "StatusPanel.h"

@@ -1,0 +1,361 @@
+// The command line, through the real program run as a process: a copy of it sits in
+// a temporary folder with fixture letter files, so "beside the program" is tested too.
+#include <CommandLine.h>
+#include <Engine.h>
+#include <Platform.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// 26 lines; slot k holds the upper-case letter followed by mark, then a space, so
+// every letter becomes exactly "<L><mark>".
+QByteArray letterFile(const char *mark)
+{
+    QByteArray bytes;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        bytes += QByteArray(1, c) + mark + " \r\n";
+    return bytes;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+QString weirdClass()
+{
+    QString chars;
+    for (const char16_t c : WeirdCharSet)
+        chars += QRegularExpression::escape(QString(QChar(c)));
+    return QStringLiteral("[") + chars + u']';
+}
+
+QString literal(const QString &text)
+{
+    return QRegularExpression::escape(text);
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_full;   // the program, Letters.dat, styles/, other letter files
+    QTemporaryDir m_bare;   // the program alone
+    QTemporaryDir m_config; // XDG_CONFIG_HOME of every run
+
+    QString fixture(const QString &name) const { return m_full.filePath(name); }
+
+    Run run(const QStringList &arguments, bool bare = false)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+        // No display of any kind: the command line must not need one.
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        process.setProcessEnvironment(env);
+        process.start((bare ? m_bare : m_full).filePath(QStringLiteral("Zorbel2")), arguments);
+        Run result;
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+            qWarning("the program did not end normally: %s", process.readAllStandardError().constData());
+            return result;
+        }
+        result.exitCode = process.exitCode();
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString program = QStringLiteral(ZORBEL2_PROGRAM);
+        for (QTemporaryDir *dir : {&m_full, &m_bare})
+            QVERIFY(QFile::copy(program, dir->filePath(QStringLiteral("Zorbel2"))));
+        writeFile(fixture(QStringLiteral("Letters.dat")), letterFile("0"));
+        QVERIFY(QDir(m_full.path()).mkdir(QStringLiteral("styles")));
+        writeFile(fixture(QStringLiteral("styles/Tall.dat")), letterFile("7"));
+        writeFile(fixture(QStringLiteral("styles/Bold Script.dat")), letterFile("8"));
+        writeFile(fixture(QStringLiteral("own.dat")), letterFile("5"));
+        writeFile(fixture(QStringLiteral("empty.dat")), QByteArray());
+        writeFile(fixture(QStringLiteral("blank.dat")), "\r\n\r\n\r\n");
+    }
+
+    // The usage counters belong to the window: no run may create a settings file.
+    void cleanup()
+    {
+        const QStringList left = QDir(m_config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("created: ") + left.join(u' ')));
+    }
+
+    void variants_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("left");   // a pattern for the left decoration
+        QTest::addColumn<QString>("middle"); // the modified nick, exactly
+        QTest::addColumn<QString>("right");  // a pattern, or empty for "the mirror of the left"
+        QTest::addColumn<int>("lengths");    // at least this many left lengths seen
+
+        const QString w = weirdClass();
+        QTest::newRow("defaults: 10, five each side") << QStringList{"ab"} << 10 << w + "{5}" << "A0B0" << "" << 1;
+        QTest::newRow("-n 3") << QStringList{"-n", "3", "ab"} << 3 << w + "{5}" << "A0B0" << "" << 1;
+        QTest::newRow("--count=5000") << QStringList{"--count=5000", "ab"} << 5000 << w + "{5}" << "A0B0" << "" << 1;
+        QTest::newRow("-w 1") << QStringList{"-w", "1", "ab"} << 10 << w + "{1}" << "A0B0" << "" << 1;
+        QTest::newRow("--weird 10") << QStringList{"--weird", "10", "ab"} << 10 << w + "{10}" << "A0B0" << "" << 1;
+        QTest::newRow("-w 0: random lengths")
+            << QStringList{"-w", "0", "-n", "400", "ab"} << 400 << w + "{1,10}" << "A0B0" << "" << 6;
+        QTest::newRow("non-ASCII nick in UTF-8")
+            << QStringList{QStringLiteral("aé\U0001D538")} << 10 << w + "{5}" << QStringLiteral("A0é\U0001D538") << ""
+            << 1;
+        QTest::newRow("-l alone is mirrored")
+            << QStringList{"-l", QStringLiteral("«(-"), "ab"} << 10 << literal(QStringLiteral("«(-")) << "A0B0"
+            << literal(QStringLiteral("-)»")) << 1;
+        QTest::newRow("-r alone is mirrored")
+            << QStringList{"-r", "x]", "ab"} << 10 << literal("[x") << "A0B0" << literal("x]") << 1;
+        QTest::newRow("-l and -r as given")
+            << QStringList{"-l", "<<", "-r", "]]", "ab"} << 10 << literal("<<") << "A0B0" << literal("]]") << 1;
+        QTest::newRow("-l empty alone") << QStringList{"-l", "", "ab"} << 10 << "" << "A0B0" << "" << 1;
+        QTest::newRow("-r with a value like a Qt option")
+            << QStringList{"-r", "-reverse", "ab"} << 10 << literal("esrever-") << "A0B0" << literal("-reverse") << 1;
+        QTest::newRow("a nick after --")
+            << QStringList{"-l", "<", "-r", ">", "--", "-ab"} << 10 << "<" << "-A0B0" << ">" << 1;
+        QTest::newRow("-s Tall") << QStringList{"-s", "Tall", "ab"} << 10 << w + "{5}" << "A7B7" << "" << 1;
+        QTest::newRow("--style with a space")
+            << QStringList{"--style", "Bold Script", "ab"} << 10 << w + "{5}" << "A8B8" << "" << 1;
+        QTest::newRow("--style=NAME") << QStringList{"--style=Tall", "ab"} << 10 << w + "{5}" << "A7B7" << "" << 1;
+        QTest::newRow("-s Classic") << QStringList{"-s", "Classic", "ab"} << 10 << w + "{5}" << "A0B0" << "" << 1;
+        QTest::newRow("--letters")
+            << QStringList{"--letters", fixture("own.dat"), "ab"} << 10 << w + "{5}" << "A5B5" << "" << 1;
+    }
+
+    void variants()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, lines);
+        QFETCH(QString, left);
+        QFETCH(QString, middle);
+        QFETCH(QString, right);
+        QFETCH(int, lengths);
+
+        const Run result = run(arguments);
+        QCOMPARE(result.err, QByteArray());
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.endsWith('\n'), "the last line has no line end");
+        QVERIFY2(!result.out.contains('\r'), "a line ends in CR LF");
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(result.out);
+        QVERIFY2(!utf8.hasError(), "the output is not UTF-8");
+        const QStringList variants = text.chopped(1).split(u'\n');
+        QCOMPARE(variants.size(), lines);
+
+        const QRegularExpression leftPattern(QRegularExpression::anchoredPattern(left));
+        const QRegularExpression rightPattern(QRegularExpression::anchoredPattern(right));
+        QSet<qsizetype> leftLengths;
+        for (const QString &variant : variants) {
+            const qsizetype at = variant.indexOf(middle);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("no %1 in %2").arg(middle, variant)));
+            const QString l = variant.left(at);
+            const QString r = variant.mid(at + middle.size());
+            QVERIFY2(leftPattern.match(l).hasMatch(), qPrintable(QStringLiteral("left side of ") + variant));
+            if (right.isEmpty())
+                QCOMPARE(r, MirrorWeird(l));
+            else
+                QVERIFY2(rightPattern.match(r).hasMatch(), qPrintable(QStringLiteral("right side of ") + variant));
+            leftLengths.insert(l.size());
+        }
+        QVERIFY2(leftLengths.size() >= lengths, qPrintable(QStringLiteral("only %1 lengths").arg(leftLengths.size())));
+    }
+
+    void information_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("bare");
+        QTest::addColumn<QString>("out"); // a pattern for the whole output
+
+        const QString version = literal(AppIdentity::title() + u' ' + AppIdentity::versionNumbers() + u'\n');
+        QTest::newRow("--version") << QStringList{"--version"} << false << version;
+        QTest::newRow("-v with a nick") << QStringList{"-v", "ab"} << false << version;
+        QTest::newRow("--help") << QStringList{"--help"} << false
+                                << R"((?s)Usage: Zorbel2 \[options\] NICK\n.*\n  -n, --count N .*\n      --list-styles .*\n)";
+        QTest::newRow("-h before a bad count") << QStringList{"-h", "-n", "0", "ab"} << false << "Usage: (.*\n)+";
+        QTest::newRow("--list-styles") << QStringList{"--list-styles"} << false << "Bold Script\nTall\n";
+        QTest::newRow("--list-styles, no styles folder") << QStringList{"--list-styles"} << true << "";
+    }
+
+    void information()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, bare);
+        QFETCH(QString, out);
+
+        const Run result = run(arguments, bare);
+        QCOMPARE(result.err, QByteArray());
+        QCOMPARE(result.exitCode, 0);
+        const QString text = QString::fromUtf8(result.out);
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(text).hasMatch(),
+                 qPrintable(text));
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message"); // a pattern for the message line
+
+        QTest::newRow("unknown long option") << QStringList{"--bogus", "ab"} << "unknown option '--bogus'";
+        QTest::newRow("unknown short option") << QStringList{"-x", "ab"} << "unknown option '-x'";
+        QTest::newRow("missing nick") << QStringList{"-n", "3"} << "missing nick";
+        QTest::newRow("two nicks") << QStringList{"ab", "cd"} << "one nick only, not 2 .*";
+        QTest::newRow("missing value") << QStringList{"ab", "-n"} << "missing value after '-n'";
+        QTest::newRow("count 0") << QStringList{"-n", "0", "ab"} << "the count must be .* from 1 to 1000000, not '0'";
+        QTest::newRow("count too big") << QStringList{"-n", "1000001", "ab"} << "the count .*, not '1000001'";
+        QTest::newRow("count not a number") << QStringList{"--count", "ten", "ab"} << "the count .*, not 'ten'";
+        QTest::newRow("count negative") << QStringList{"-n", "-5", "ab"} << "the count .*, not '-5'";
+        QTest::newRow("width too big") << QStringList{"-w", "11", "ab"} << "the width must be .* from 0 to 10, not '11'";
+        QTest::newRow("width not a number") << QStringList{"--weird=5x", "ab"} << "the width .*, not '5x'";
+        QTest::newRow("width negative") << QStringList{"-w", "-1", "ab"} << "the width .*, not '-1'";
+        QTest::newRow("unknown style") << QStringList{"-s", "Nope", "ab"} << "unknown style 'Nope' \\(see --list-styles\\)";
+        QTest::newRow("style names are exact") << QStringList{"-s", "tall", "ab"} << "unknown style 'tall'.*";
+        QTest::newRow("--letters with --style")
+            << QStringList{"--letters", fixture("own.dat"), "-s", "Tall", "ab"} << "--letters and --style .*";
+        QTest::newRow("-w with -l") << QStringList{"-w", "3", "-l", "<", "ab"} << "-w .* -l or -r";
+        QTest::newRow("Qt's -platform with a nick")
+            << QStringList{"-platform", "offscreen", "ab"} << "'-platform' is for the window; .*";
+        QTest::newRow("Qt's -reverse is not -r everse") << QStringList{"ab", "-reverse"} << "'-reverse' is for the window; .*";
+    }
+
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+
+        const Run result = run(arguments);
+        QCOMPARE(result.out, QByteArray());
+        QCOMPARE(result.exitCode, 2);
+        const QString err = QString::fromUtf8(result.err);
+        const QRegularExpression expected(
+            QRegularExpression::anchoredPattern("Zorbel2: " + message + "\nTry 'Zorbel2 --help'\n"));
+        QVERIFY2(expected.match(err).hasMatch(), qPrintable(err));
+    }
+
+    void letterFileErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("bare");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("missing") << QStringList{"--letters", fixture("nope.dat"), "ab"} << false
+                                 << fixture("nope.dat") << "no such file";
+        QTest::newRow("empty") << QStringList{"--letters", fixture("empty.dat"), "ab"} << false
+                               << fixture("empty.dat") << "the file is empty";
+        QTest::newRow("fills no slot") << QStringList{"--letters", fixture("blank.dat"), "ab"} << false
+                                       << fixture("blank.dat") << "it fills no letter slot";
+        QTest::newRow("a folder") << QStringList{"--letters", fixture("styles"), "ab"} << false << fixture("styles")
+                                  << "it is a folder";
+        QTest::newRow("no Letters.dat beside the program")
+            << QStringList{"ab"} << true << m_bare.filePath("Letters.dat") << "no such file";
+    }
+
+    void letterFileErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, bare);
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+
+        const Run result = run(arguments, bare);
+        QCOMPARE(result.out, QByteArray());
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(result.err),
+                 QStringLiteral("Zorbel2: cannot use the letter file '%1': %2\n").arg(file, reason));
+    }
+
+    // A full disk is a failure to report, not a silent loss of variants.
+    void outputFailure()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+        process.setProcessEnvironment(env);
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(m_full.filePath(QStringLiteral("Zorbel2")), {QStringLiteral("-n"), QStringLiteral("1000"), QStringLiteral("ab")});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QStringLiteral("Zorbel2: cannot write the variants: No space left on device\n"));
+    }
+
+    void guiArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("commandLine");
+
+        QTest::newRow("none") << QStringList{} << false;
+        QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << false;
+        QTest::newRow("--platform") << QStringList{"--platform", "xcb"} << false;
+        QTest::newRow("-style=") << QStringList{"-style=Fusion"} << false;
+        QTest::newRow("--style NAME alone is Qt's") << QStringList{"--style", "Fusion"} << false;
+        QTest::newRow("several") << QStringList{"-reverse", "-geometry", "300x200", "-display", ":1", "-session", "s"}
+                                 << false;
+        QTest::newRow("a nick") << QStringList{"ab"} << true;
+        QTest::newRow("Qt's and a nick") << QStringList{"-platform", "offscreen", "ab"} << true;
+        QTest::newRow("--help") << QStringList{"--help"} << true;
+        QTest::newRow("--list-styles") << QStringList{"--list-styles"} << true;
+        QTest::newRow("an option of ours") << QStringList{"-n", "3"} << true;
+        QTest::newRow("-platform missing its value") << QStringList{"-platform"} << true;
+    }
+
+    void guiArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, commandLine);
+        QCOMPARE(wantsCommandLine(QStringList{QStringLiteral("Zorbel2")} + arguments), commandLine);
+    }
+
+    // With only Qt's own arguments the window starts as before: it counts the opening.
+    void windowWithQtArgumentsOnly()
+    {
+        QTemporaryDir config;
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(env);
+        process.start(m_full.filePath(QStringLiteral("Zorbel2")), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+        QVERIFY(process.waitForStarted());
+        const QString ini = config.filePath(QStringLiteral("Zorbel2/Zorbel2.ini"));
+        auto opened = [&] {
+            QFile file(ini);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("NumTimes=1");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(opened() || process.state() == QProcess::NotRunning, 60000);
+        QCOMPARE(process.state(), QProcess::Running);
+        QVERIFY(opened());
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
