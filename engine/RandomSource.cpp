@@ -12,13 +12,6 @@ quint64 mix(quint64 z)
     return z ^ (z >> 31);
 }
 
-quint64 timeOfDayReading()
-{
-    using namespace std::chrono;
-    const auto sinceEpoch = system_clock::now().time_since_epoch();
-    return quint64(duration_cast<nanoseconds>(sinceEpoch % hours(24)).count());
-}
-
 ClockRandom &builtIn()
 {
     static ClockRandom generator;
@@ -28,7 +21,14 @@ ClockRandom &builtIn()
 RandomSource *current = nullptr;
 } // namespace
 
-ClockRandom::ClockRandom() : m_state(mix(timeOfDayReading() + GoldenGamma)) {}
+quint64 ClockRandom::timeOfDay()
+{
+    using namespace std::chrono;
+    const auto sinceEpoch = system_clock::now().time_since_epoch();
+    return quint64(duration_cast<nanoseconds>(sinceEpoch % hours(24)).count());
+}
+
+ClockRandom::ClockRandom(Clock clock) : m_clock(std::move(clock)), m_state(mix(m_clock() + GoldenGamma)) {}
 
 double ClockRandom::NextRandom()
 {
@@ -41,7 +41,7 @@ void ClockRandom::ReseedRandom()
 {
     // Mixing the reading into the state (rather than replacing the state with it)
     // keeps successive reseeds within one clock tick from repeating a sequence.
-    m_state = mix(m_state ^ (timeOfDayReading() * GoldenGamma));
+    m_state = mix(m_state ^ (m_clock() * GoldenGamma));
 }
 
 RandomSource &programRandom()
