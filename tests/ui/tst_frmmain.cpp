@@ -5,10 +5,26 @@
 #include <UiTest.h>
 
 #include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDir>
 #include <QFile>
 
 using Store = QList<QPair<QString, QString>>;
+
+// A control's text, whatever kind of control it is.
+static QString textOf(QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return button->text();
+    if (auto *slider = qobject_cast<DMSlider *>(control))
+        return slider->Caption();
+    return QStringLiteral("<no text>");
+}
 
 // The program's table as a new process has it: every slot empty.
 static void emptyLetterTable()
@@ -50,6 +66,116 @@ private slots:
         QCOMPARE(f.sldNum()->maskText(), QStringLiteral("False"));
         // The letter table came from the file beside the program.
         QCOMPARE(programLetterTable().slot(0), QStringLiteral("A1 A2 A3 "));
+    }
+
+    void layout_data()
+    {
+        // The layout as it stands in twips. The font is the one asked for; an empty
+        // family means the layout names none. Self-sizing labels take their text's size.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twipsRect");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("selfSizing");
+        const QString tahoma = QStringLiteral("Tahoma"), msSans = QStringLiteral("MS Sans Serif");
+        const int left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter, none = 0;
+        auto row = [](const char *name) -> QTestData & { return QTest::newRow(name) << QString::fromLatin1(name); };
+        row("lblNormal") << QRect(400, 120, 990, 195) << "Normal Nick" << tahoma << 8.25 << true << left << true << true;
+        row("txtNormal") << QRect(240, 360, 3255, 285) << "" << tahoma << 8.25 << false << left << true << false;
+        row("Label1") << QRect(360, 840, 2040, 195) << "Before-After Characters" << tahoma << 8.25 << true << left << true << true;
+        row("optOptions(0)") << QRect(240, 1080, 2415, 255) << "Randomize Weird Characters" << tahoma << 8.25 << false << none << true << false;
+        row("lblOptions(0)") << QRect(480, 1440, 2175, 255) << "# Weird Characters" << tahoma << 8.25 << false << left << true << false;
+        row("sldNum") << QRect(2040, 1440, 1215, 200) << "" << msSans << 8.25 << false << none << true << false;
+        row("lblOptions(1)") << QRect(3000, 1440, 495, 255) << "5" << tahoma << 8.25 << false << right << true << false;
+        row("optOptions(1)") << QRect(240, 1920, 2535, 255) << "Pre-Defined Weird Characters" << tahoma << 8.25 << false << none << true << false;
+        row("lblOptions(2)") << QRect(480, 2280, 495, 255) << "Left :" << tahoma << 8.25 << false << left << true << false;
+        row("txtLeft") << QRect(1320, 2280, 1215, 285) << "" << tahoma << 8.25 << false << left << false << false;
+        row("lblOptions(3)") << QRect(480, 2640, 495, 255) << "Right :" << tahoma << 8.25 << false << left << true << false;
+        row("txtRight") << QRect(1320, 2640, 1215, 285) << "" << tahoma << 8.25 << false << left << false << false;
+        row("cmdMove") << QRect(2640, 2280, 855, 615) << "" << msSans << 8.25 << false << none << false << false;
+        row("cmdGenerate") << QRect(120, 3120, 3495, 375) << "Generate" << msSans << 8.25 << false << none << true << false;
+        row("txtNumber") << QRect(3060, 3180, 495, 255) << "10" << tahoma << 8.25 << false << right << true << false;
+        row("Label2") << QRect(4000, 120, 1110, 195) << "Modified Nick" << tahoma << 8.25 << true << left << true << true;
+        row("lvModified") << QRect(3840, 360, 4455, 3015) << QString() << tahoma << 8.25 << false << none << true << false;
+        row("lblPreview") << QRect(0, 3600, 8535, 735) << "" << msSans << 24.0 << true << centre << true << false;
+        row("sbMain") << QRect(0, 4200, 8535, 255) << QString() << "" << 0.0 << false << none << true << false;
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twipsRect);
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(int, alignment);
+        QFETCH(bool, enabled);
+        QFETCH(bool, selfSizing);
+        MainWindowFixture f;
+        f.showAndWait();
+        auto *control = f.window->centralWidget()->findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->parentWidget(), f.window->centralWidget());
+
+        const QRect pixels(qRound(twipsRect.x() / 15.0), qRound(twipsRect.y() / 15.0),
+                           qRound(twipsRect.width() / 15.0), qRound(twipsRect.height() / 15.0));
+        QCOMPARE(control->pos(), pixels.topLeft());
+        QCOMPARE(control->size(), selfSizing ? control->sizeHint() : pixels.size());
+        if (!text.isNull())
+            QCOMPARE(textOf(control), text);
+        if (!family.isEmpty()) {
+            auto *slider = qobject_cast<DMSlider *>(control);
+            const QFont font = slider ? slider->Font() : control->font();
+            QCOMPARE(font.family(), family);
+            QCOMPARE(font.pointSizeF(), points);
+            QCOMPARE(font.bold(), bold);
+        }
+        if (alignment != 0) {
+            auto *label = qobject_cast<QLabel *>(control);
+            auto *edit = qobject_cast<QLineEdit *>(control);
+            const Qt::Alignment shown = label ? label->alignment() : edit->alignment();
+            QCOMPARE(int(shown & Qt::AlignHorizontal_Mask), alignment);
+        }
+        auto *slider = qobject_cast<DMSlider *>(control);
+        QCOMPARE(slider ? slider->Enabled() : control->isEnabled(), enabled);
+        QVERIFY2(control->isVisible(), "the control is hidden at start-up");
+    }
+
+    void menusAndWindow()
+    {
+        MainWindowFixture f;
+        // Name, caption and shortcut of every menu and entry, in menu-bar order.
+        QStringList menus;
+        auto describe = [](QAction *action, const QString &indent) {
+            const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+            const QString caption = action->isSeparator() ? QStringLiteral("-") : action->text();
+            QString line = indent + name + QLatin1Char(' ') + caption;
+            if (!action->shortcut().isEmpty())
+                line += QStringLiteral(" [") + action->shortcut().toString() + QLatin1Char(']');
+            return line;
+        };
+        for (QAction *top : f.window->menuBar()->actions()) {
+            menus.append(describe(top, QString()));
+            if (top->menu()) {
+                for (QAction *entry : top->menu()->actions())
+                    menus.append(describe(entry, QStringLiteral("  ")));
+            }
+        }
+        const QStringList layout = {"mnuFile &File", "  mnuFileSave &Save List", "  mnuSep -", "  mnuQuit &Quit",
+                                    "mnuEdit &Edit", "  mnuCopy &Copy Selected", "mnuAbout &About"};
+        QCOMPARE(menus.join(QStringLiteral(" | ")), layout.join(QStringLiteral(" | ")));
+
+        // A fixed border: no minimise or maximise box, the close box present.
+        const Qt::WindowFlags flags = f.window->windowFlags();
+        QVERIFY2(!(flags & Qt::WindowMinimizeButtonHint), "the window has a minimise box");
+        QVERIFY2(!(flags & Qt::WindowMaximizeButtonHint), "the window has a maximise box");
+        QVERIFY2(flags & Qt::WindowCloseButtonHint, "the window has no close box");
+        f.showAndWait();
+        QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
     }
 
     void focusOrder()
