@@ -3,6 +3,7 @@
 #include "DecorationPair.h"
 #include "KeyAscii.h"
 #include "ListFile.h"
+#include "SystemBeep.h"
 #include "UsageCounters.h"
 #include "VariantList.h"
 
@@ -327,7 +328,7 @@ void frmMain::txtNumber_KeyPress(int &KeyAscii)
     if ((KeyAscii >= 48 && KeyAscii <= 57) || KeyAscii == 8)
         return;
     KeyAscii = 0;
-    QApplication::beep();
+    systemBeep();
 }
 
 void frmMain::txtNumber_Change()
