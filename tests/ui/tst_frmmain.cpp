@@ -1,6 +1,7 @@
 #include <Engine.h>
 
 #include <MainWindowFixture.h>
+#include <SystemBeep.h>
 #include <ScriptedRandom.h>
 #include <UiTest.h>
 
@@ -330,36 +331,56 @@ private slots:
 
     void numberBoxFilter_data()
     {
-        QTest::addColumn<QString>("start");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("letter") << "10" << int(Qt::Key_X) << 0 << "10";
-        QTest::newRow("minus") << "10" << int(Qt::Key_Minus) << 0 << "10";
-        QTest::newRow("Enter") << "10" << int(Qt::Key_Return) << 0 << "10";
-        QTest::newRow("Escape") << "10" << int(Qt::Key_Escape) << 0 << "10";
-        QTest::newRow("Ctrl+V") << "10" << int(Qt::Key_V) << int(Qt::ControlModifier) << "10";
-        QTest::newRow("digit") << "10" << int(Qt::Key_5) << 0 << "105";
-        QTest::newRow("backspace") << "10" << int(Qt::Key_Backspace) << 0 << "1";
-        QTest::newRow("fourth digit") << "105" << int(Qt::Key_7) << 0 << "105";
-        QTest::newRow("Home then a digit") << "10" << int(Qt::Key_Home) << 0 << "10";
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("after"); // after the key, then a 7
+        QTest::addColumn<int>("beeps");
+        const int ctrl = Qt::ControlModifier;
+        // Ctrl+letters type the codes 1 to 26; H types 8, which is backspace.
+        for (int code = 1; code <= 26; ++code) {
+            if (code == 8)
+                continue;
+            QTest::addRow("Ctrl+%c, code %d", 'A' + code - 1, code)
+                << int(Qt::Key_A) + code - 1 << ctrl << QString(QChar(code)) << "10" << "107" << 1;
+        }
+        QTest::newRow("Ctrl+H, code 8") << int(Qt::Key_H) << ctrl << "\b" << "10" << "107" << 0;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << "\b" << "10" << "17" << 0;
+        for (int digit = 0; digit <= 9; ++digit)
+            QTest::addRow("digit %d", digit) << int(Qt::Key_0) + digit << 0 << QString::number(digit) << "1"
+                                             << QStringLiteral("1") + QString::number(digit) + QStringLiteral("7") << 0;
+        const QList<QPair<int, QString>> others = {
+            {Qt::Key_X, "x"}, {Qt::Key_X, "X"}, {Qt::Key_Minus, "-"}, {Qt::Key_Plus, "+"},
+            {Qt::Key_Period, "."}, {Qt::Key_Comma, ","}, {Qt::Key_Space, " "}, {Qt::Key_Slash, "/"},
+            {Qt::Key_Colon, ":"}, {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"}, {Qt::Key_Escape, "\x1b"},
+            {Qt::Key_Eacute, "\u00e9"}, {Qt::Key_unknown, "\u0663"}};
+        for (const auto &other : others)
+            QTest::addRow("code %d", int(other.second.at(0).unicode()))
+                << other.first << 0 << other.second << "10" << "107" << 1;
+        QTest::newRow("fourth digit") << int(Qt::Key_5) << 0 << "5" << "105" << "105" << 0;
+        QTest::newRow("Home keeps its role") << int(Qt::Key_Home) << 0 << "" << "10" << "710" << 0;
+        QTest::newRow("Ctrl+Backspace, code 127") << int(Qt::Key_Backspace) << ctrl << "\x7f" << "10" << "107" << 1;
     }
     void numberBoxFilter()
     {
-        QFETCH(QString, start);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QFETCH(QString, expected);
+        QFETCH(QString, text);
+        QFETCH(QString, start);
+        QFETCH(QString, after);
+        QFETCH(int, beeps);
         QGuiApplication::clipboard()->setText(QStringLiteral("5"));
         MainWindowFixture f;
         f.showAndWait();
         f.txtNumber()->setText(start);
-        QTest::keyClick(f.txtNumber(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(f.txtNumber()->text(), expected);
-        if (key == Qt::Key_Home) { // navigation keys keep their role
-            QTest::keyClick(f.txtNumber(), Qt::Key_7);
-            QCOMPARE(f.txtNumber()->text(), QStringLiteral("710"));
-        }
+        const int before = systemBeepCount();
+        QTest::sendKeyEvent(QTest::Click, f.txtNumber(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+        QEXPECT_FAIL("Ctrl+Backspace, code 127", "Ctrl+Backspace still reaches the box as backspace", Continue);
+        QCOMPARE(systemBeepCount() - before, beeps);
+        QTest::keyClick(f.txtNumber(), Qt::Key_7);
+        QEXPECT_FAIL("Ctrl+Backspace, code 127", "Ctrl+Backspace still deletes a word", Continue);
+        QCOMPARE(f.txtNumber()->text(), after);
     }
 
     void numberOfVariants_data()
@@ -478,21 +499,76 @@ private slots:
         QCOMPARE(storedSetting("NumGenerated"), QStringLiteral("3"));
     }
 
-    void changesDuringABatchApplyToLaterPasses()
+    void pumpRunsBeforeEachInsertion()
     {
         MainWindowFixture f;
+        f.txtNormal()->setText(QStringLiteral("a"));
+        f.txtNumber()->setText(QStringLiteral("4"));
+        // A posted call that posts itself again runs once in every pump.
+        QList<int> whilePumping;
+        std::function<void()> watch = [&] {
+            whilePumping.append(f.lvModified()->count());
+            if (whilePumping.size() < 4)
+                QMetaObject::invokeMethod(f.window.get(), watch, Qt::QueuedConnection);
+        };
+        QMetaObject::invokeMethod(f.window.get(), watch, Qt::QueuedConnection);
+        f.cmdGenerate()->click();
+        // Each pump sees the items before the one it precedes.
+        QCOMPARE(whilePumping, (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(f.lvModified()->count(), 4);
+    }
+
+    void changesDuringABatchApplyToLaterPasses_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("items");
+        // Pass 0 is made before the first pump, the change comes in that pump.
+        QTest::newRow("a key typed into the nick box") << "nick" << QStringList{"<A1", "<A1B1", "<A1B1"};
+        QTest::newRow("the left box") << "left" << QStringList{"<A1", "[A1", "[A1"};
+        QTest::newRow("random decorations chosen") << "option" << QStringList{"<A1", "(A1)", "(A1)"};
+    }
+    void changesDuringABatchApplyToLaterPasses()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, items);
+        MainWindowFixture f;
+        f.showAndWait();
         ScriptedRandom random({0.0});
         ProgramRandomGuard guard(random);
-        f.optOptions(1)->click();
+        QTest::mouseClick(f.optOptions(1), Qt::LeftButton, {}, QPoint(6, 8));
         f.txtLeft()->setText(QStringLiteral("<"));
         f.txtNormal()->setText(QStringLiteral("a"));
         f.txtNumber()->setText(QStringLiteral("3"));
-        QTimer::singleShot(0, f.window.get(), [&] { f.txtLeft()->setText(QStringLiteral("[")); });
+        f.sldNum()->setValue(1);
+        QTimer::singleShot(0, f.window.get(), [&] {
+            if (change == QLatin1String("nick"))
+                QTest::keyClick(f.txtNormal(), Qt::Key_B);
+            else if (change == QLatin1String("left"))
+                f.txtLeft()->setText(QStringLiteral("["));
+            else
+                QTest::mouseClick(f.optOptions(0), Qt::LeftButton, {}, QPoint(6, 8));
+        });
         f.cmdGenerate()->click();
-        const QStringList items = f.items();
-        QCOMPARE(items.size(), 3);
-        QCOMPARE(items.first(), QStringLiteral("<A1"));
-        QCOMPARE(items.last(), QStringLiteral("[A1"));
+        QCOMPARE(f.items(), items);
+    }
+
+    void counterStepReadsTheNumberBoxAfterTheBatch()
+    {
+        resetSettings({{"NumTimes", "1"}, {"NumGenerated", "100"}});
+        MainWindowFixture f;
+        f.showAndWait();
+        f.txtNormal()->setText(QStringLiteral("a"));
+        f.txtNumber()->setText(QStringLiteral("10"));
+        QTimer::singleShot(0, f.window.get(), [&] {
+            QTest::keyClick(f.txtNumber(), Qt::Key_Backspace);
+            QTest::keyClick(f.txtNumber(), Qt::Key_3);
+        });
+        f.cmdGenerate()->click();
+        QCOMPARE(f.txtNumber()->text(), QStringLiteral("13"));
+        QCOMPARE(f.lvModified()->count(), 10); // the passes were fixed at the start
+        QCOMPARE(storedSetting("NumGenerated"), QStringLiteral("113"));
+        QCOMPARE(f.panel(1)->text(), QStringLiteral("Zorbel2 opened 2 times. 113 nicks generated since first use"));
+        QCOMPARE(f.panel(2)->text(), QStringLiteral("Showing 10 result."));
     }
 
     void pairEditor_data()
