@@ -266,7 +266,10 @@ private slots:
         QFETCH(QString, numTimes);
         resetSettings({{"NumTimes", numTimes}});
         emptyLetterTable();
+        const int loadsBefore = programLetterTableLoads();
         MainWindowFixture f;
+        const int letterFileLoads = programLetterTableLoads() - loadsBefore;
+        QCOMPARE(letterFileLoads, 0);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(int(f.window->generateCount()), 0);
         QVERIFY(!f.optOptions(0)->isChecked() && !f.optOptions(1)->isChecked());
@@ -280,8 +283,11 @@ private slots:
     void unwritableStoreEndsStartup()
     {
         BlockedSettingsStore blocked;
+        const int loadsBefore = programLetterTableLoads();
         MainWindowFixture f;
+        const int letterFileLoads = programLetterTableLoads() - loadsBefore;
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(letterFileLoads, 0);
     }
 
     void missingLetterFileOpensNormally()
@@ -289,8 +295,11 @@ private slots:
         const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Letters.dat");
         QVERIFY(QFile::rename(path, path + QStringLiteral(".away")));
         emptyLetterTable();
+        const int loadsBefore = programLetterTableLoads();
         MainWindowFixture f;
+        const int letterFileLoads = programLetterTableLoads() - loadsBefore;
         QVERIFY(QFile::rename(path + QStringLiteral(".away"), path));
+        QCOMPARE(letterFileLoads, 1); // loading ran, and found nothing
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Zorbel2 v.2.0.13 by Quenfrey's Software"));
         QVERIFY(f.optOptions(0)->isChecked());
         QVERIFY(programLetterTable().slot(0).isEmpty());
