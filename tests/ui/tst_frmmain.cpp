@@ -144,6 +144,13 @@ private slots:
         auto *slider = qobject_cast<DMSlider *>(control);
         QCOMPARE(slider ? slider->Enabled() : control->isEnabled(), enabled);
         QVERIFY2(control->isVisible(), "the control is hidden at start-up");
+        // Labels lie beneath the other controls; those are drawn whole, the number box
+        // over Generate and the status bar over the preview.
+        if (!qobject_cast<QLabel *>(control)) {
+            QWidget *top = f.window->centralWidget()->childAt(control->geometry().center());
+            QVERIFY2(top == control || control->isAncestorOf(top),
+                     qPrintable(QStringLiteral("covered by %1").arg(top ? top->objectName() : QStringLiteral("nothing"))));
+        }
     }
 
     void menusAndWindow()
