@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 QImage solid(int w, int h, QColor colour)
 {
