@@ -123,7 +123,17 @@ LetterTable &programLetterTable()
     return table;
 }
 
+namespace {
+int loads = 0;
+}
+
 void LoadLetterTable()
 {
+    ++loads;
     loadLetterTable(programLetterTable(), letterFilePath());
+}
+
+int programLetterTableLoads()
+{
+    return loads;
 }

@@ -71,3 +71,6 @@ QString letterFilePath();
 // The program's table, and its one loading from letterFilePath() at start-up.
 LetterTable &programLetterTable();
 void LoadLetterTable();
+// How many times LoadLetterTable has run: a file that was missing or empty leaves the
+// table as empty as one that was never loaded.
+int programLetterTableLoads();

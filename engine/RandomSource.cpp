@@ -13,7 +13,16 @@ quint64 mix(quint64 z)
     return z ^ (z >> 31);
 }
 
-quint64 timeOfDayReading()
+ClockRandom &builtIn()
+{
+    static ClockRandom generator;
+    return generator;
+}
+
+RandomSource *current = nullptr;
+} // namespace
+
+quint64 ClockRandom::timeOfDay()
 {
 #ifdef CLOCK_REALTIME_COARSE
     // Every letter reseeds, so the reading must be cheap: the coarse clock is a plain
@@ -28,16 +37,7 @@ quint64 timeOfDayReading()
     return quint64(duration_cast<nanoseconds>(sinceEpoch % hours(24)).count());
 }
 
-ClockRandom &builtIn()
-{
-    static ClockRandom generator;
-    return generator;
-}
-
-RandomSource *current = nullptr;
-} // namespace
-
-ClockRandom::ClockRandom() : m_state(mix(timeOfDayReading() + GoldenGamma)) {}
+ClockRandom::ClockRandom(Clock clock) : m_clock(std::move(clock)), m_state(mix(m_clock() + GoldenGamma)) {}
 
 double ClockRandom::NextRandom()
 {
@@ -50,7 +50,7 @@ void ClockRandom::ReseedRandom()
 {
     // Mixing the reading into the state (rather than replacing the state with it)
     // keeps successive reseeds within one clock tick from repeating a sequence.
-    m_state = mix(m_state ^ (timeOfDayReading() * GoldenGamma));
+    m_state = mix(m_state ^ (m_clock() * GoldenGamma));
 }
 
 RandomSource &programRandom()

@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class RandomSource
 {
 public:
@@ -18,11 +20,16 @@ public:
 class ClockRandom final : public RandomSource
 {
 public:
-    ClockRandom();
+    // A reading of the time-of-day clock; a test can hand in one it controls.
+    using Clock = std::function<quint64()>;
+    static quint64 timeOfDay();
+
+    explicit ClockRandom(Clock clock = timeOfDay);
     double NextRandom() override;
     void ReseedRandom() override;
 
 private:
+    Clock m_clock;
     quint64 m_state;
 };
 

@@ -82,6 +82,36 @@ private slots:
         programLetterTable().store(1, QString());
     }
 
+    void reseedFoldsTheReadingIntoTheState()
+    {
+        // A clock that stands still, as it does for thousands of reseeds within a tick.
+        quint64 reading = 1234567;
+        const auto draws = [](ClockRandom &random) {
+            QList<double> sequence;
+            for (int i = 0; i < 4; ++i)
+                sequence.append(random.NextRandom());
+            return sequence;
+        };
+        ClockRandom reseeded([&] { return reading; });
+        ClockRandom plain([&] { return reading; });
+        QCOMPARE(draws(reseeded), draws(plain)); // the same start, for the checks below
+
+        reseeded.ReseedRandom();
+        const QList<double> first = draws(reseeded);
+        QVERIFY2(first != draws(plain), "a reseed left the sequence as it was");
+        reseeded.ReseedRandom();
+        QVERIFY2(draws(reseeded) != first, "a second reseed at the same reading restarted the sequence");
+
+        // The reading itself goes in: two equal generators part at different readings.
+        ClockRandom early([&] { return reading; });
+        ClockRandom late([&] { return reading; });
+        reading = 1;
+        early.ReseedRandom();
+        reading = 2;
+        late.ReseedRandom();
+        QVERIFY2(draws(early) != draws(late), "the reseed ignored the clock reading");
+    }
+
     void clockGeneratorSpreadsPicks()
     {
         // Thousands of reseeds within a few clock ticks must still vary the picks:

@@ -10,20 +10,31 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
-// A slider on a host, shown with a surface of the given size (no border) and the
-// built-in 9 x 11 handle.
+QImage solid(int w, int h, QColor colour)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A slider on a host, shown with a surface of the given size (no border): a green
+// 9 x 11 handle on a red surface without a caption, so the painted handle can be found.
 struct Fixture
 {
     QWidget host;
     DMSlider *slider;
+    PropertyBag bag;
 
     explicit Fixture(QSize surface = QSize(79, 11), const QString &max = QStringLiteral("10"))
     {
         slider = new DMSlider(&host);
-        PropertyBag bag;
+        bag.WriteProperty(QStringLiteral("BackColor"), qint32(0x000000FF));
+        bag.WriteProperty(QStringLiteral("Caption"), QString());
         bag.WriteProperty(QStringLiteral("MaxValue"), max);
-        bag.WriteProperty(QStringLiteral("HPicture"), QImage(QStringLiteral(":/handle.bmp")));
+        bag.WriteProperty(QStringLiteral("HPicture"), solid(9, 11, Qt::green));
         slider->ReadProperties(bag);
         slider->setGeometry(QRect(QPoint(0, 0), surface));
         host.resize(200, 50);
@@ -31,21 +42,44 @@ struct Fixture
     }
 };
 
+// The top-left corner of the handle as the persistent image shows it; (-1, -1) when
+// no part of it is drawn.
+QPoint drawnHandle(const DMSlider *slider)
+{
+    const QImage &surface = slider->surface();
+    QPoint corner(-1, -1);
+    for (int y = surface.height() - 1; y >= 0; --y) {
+        for (int x = surface.width() - 1; x >= 0; --x) {
+            if (surface.pixelColor(x, y) == QColor(Qt::green)) {
+                corner.setX(corner.x() < 0 ? x : qMin(corner.x(), x));
+                corner.setY(y);
+            }
+        }
+    }
+    return corner;
+}
+
 void sendMouse(DMSlider *slider, QEvent::Type type, double x, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const QPointF at(x, 5);
-    QMouseEvent event(type, at, slider->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QMouseEvent event(type, at, slider->mapToGlobal(at), button, buttons, modifiers);
     QApplication::sendEvent(slider, &event);
 }
 
-QImage solid(int w, int h, QColor colour)
+// One mouse notification: a press, a move with the buttons held, or a release.
+struct MouseStep
 {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
+    QEvent::Type type;
+    Qt::MouseButton button;
+    double x;
+};
+
+using Setter = std::function<void(DMSlider *)>;
 } // namespace
+
+Q_DECLARE_METATYPE(MouseStep)
+Q_DECLARE_METATYPE(Setter)
 
 class TestDMSlider : public QObject
 {
@@ -111,22 +145,93 @@ private slots:
         QCOMPARE(handleAtChange, roundToInt16(changed * 7));
     }
 
+    void settersNotifyOnceThenRepaint_data()
+    {
+        QTest::addColumn<Setter>("set");
+        QTest::addColumn<QString>("key");
+        // Each stores a value that leaves the picture as it is, so only the handle moves.
+        QTest::newRow("BackColor") << Setter([](DMSlider *s) { s->setBackColor(0x000000FF); }) << "BackColor";
+        QTest::newRow("ForeColor") << Setter([](DMSlider *s) { s->setForeColor(0); }) << "ForeColor";
+        QTest::newRow("Enabled") << Setter([](DMSlider *s) { s->setEnabled(true); }) << "Enabled";
+        QTest::newRow("Font") << Setter([](DMSlider *s) { s->setFont(QFont(QStringLiteral("DejaVu Sans"))); }) << "Font";
+        QTest::newRow("Border") << Setter([](DMSlider *s) { s->setBorder(false); }) << "Border";
+        QTest::newRow("Caption") << Setter([](DMSlider *s) { s->setCaption(QString()); }) << "Caption";
+        QTest::newRow("MaskPicture") << Setter([](DMSlider *s) { s->setMaskPicture(solid(9, 11, Qt::black)); })
+                                     << "MaskPicture";
+        QTest::newRow("Picture") << Setter([](DMSlider *s) { s->setPicture(QImage()); }) << "Picture";
+        QTest::newRow("StrechPicture") << Setter([](DMSlider *s) { s->setStrechPicture(true); }) << "StrechPicture";
+        QTest::newRow("Mask") << Setter([](DMSlider *s) { s->setMask(false); }) << "Mask";
+        QTest::newRow("HPicture") << Setter([](DMSlider *s) { s->setHPicture(solid(9, 11, Qt::green)); })
+                                  << "HPicture";
+    }
+    void settersNotifyOnceThenRepaint()
+    {
+        QFETCH(Setter, set);
+        QFETCH(QString, key);
+        // Under a decimal comma show puts the handle at 38 (37.5 to even) and UpdateSlider,
+        // through number text, at 37: where the handle is tells whether it has run.
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        Fixture f(QSize(84, 11));
+        QCOMPARE(drawnHandle(f.slider), QPoint(38, 0));
+        QStringList notified;
+        connect(f.slider, &DMSlider::PropertyChanged, this, [&](const QString &name) {
+            notified.append(QStringLiteral("%1, handle %2 drawn at %3")
+                                .arg(name).arg(f.slider->handleX()).arg(drawnHandle(f.slider).x()));
+        });
+        set(f.slider);
+        QCOMPARE(notified.join(QStringLiteral("; ")), key + QStringLiteral(", handle 38 drawn at 38"));
+        QCOMPARE(int(f.slider->handleX()), 37);
+        QCOMPARE(drawnHandle(f.slider), QPoint(37, 0));
+    }
+
+    void maxValueSetter_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("handleX");
+        QTest::newRow("maximum 20") << "C" << 79 << 20.0 << 3.5 << 18;
+        // UpdateSlider would take the product through number text and drop the ,5.
+        QTest::newRow("decimal comma keeps the fraction") << "de_DE" << 84 << 10.0 << 7.5 << 38;
+        QTest::newRow("maximum 4, past the track's end") << "C" << 79 << 4.0 << 17.5 << 88;
+    }
     void maxValueSetter()
     {
-        Fixture f;
+        QFETCH(QString, locale);
+        QFETCH(int, width);
+        QFETCH(double, max);
+        QFETCH(double, ratio);
+        QFETCH(int, handleX);
+        QLocale::setDefault(QLocale(locale));
+        Fixture f(QSize(width, 11));
+        // A handle 5 high, loaded after the show: UpdateSlider would centre it at y 3.
+        f.bag.WriteProperty(QStringLiteral("HPicture"), solid(9, 5, Qt::green));
+        f.slider->ReadProperties(f.bag);
+        const int before = f.slider->handleX();
         QSignalSpy changes(f.slider, &DMSlider::Change);
-        QSignalSpy notified(f.slider, &DMSlider::PropertyChanged);
-        f.slider->setMaxValue(4);
-        QCOMPARE(f.slider->valueText(), QStringLiteral("5"));
-        QCOMPARE(f.slider->maxText(), QStringLiteral("4"));
+        QStringList notified;
+        connect(f.slider, &DMSlider::PropertyChanged, this, [&](const QString &name) {
+            notified.append(QStringLiteral("%1 %2, handle %3").arg(name, f.slider->maxText()).arg(f.slider->handleX()));
+        });
+        f.slider->setMaxValue(max);
+        QCOMPARE(notified.join(QStringLiteral("; ")), QStringLiteral("MaxValue %1, handle %2").arg(numberText(max)).arg(before));
+        QCOMPARE(f.slider->valueText(), QStringLiteral("5")); // not clamped to the new maximum
         QCOMPARE(changes.count(), 0);
-        QCOMPARE(notified.count(), 1);
-        QCOMPARE(f.slider->pixelsPerUnit(), 17.5);
-        QCOMPARE(f.slider->handleX(), qint16(88)); // 87.5, to even; past the track's end
+        QCOMPARE(f.slider->pixelsPerUnit(), ratio);
+        QCOMPARE(int(f.slider->handleX()), handleX);
+        QCOMPARE(int(f.slider->handleY()), 0);
+        // It repaints: the handle shows at its new place, or nowhere past the surface.
+        QCOMPARE(drawnHandle(f.slider), handleX + 9 <= width ? QPoint(handleX, 0) : QPoint(-1, -1));
+    }
 
+    void maxValueOfZero()
+    {
+        Fixture f;
+        QSignalSpy notified(f.slider, &DMSlider::PropertyChanged);
         QVERIFY_THROWS_EXCEPTION(DivisionByZeroError, f.slider->setMaxValue(0));
         QCOMPARE(f.slider->maxText(), QStringLiteral("0"));
-        QCOMPARE(notified.count(), 2);
+        QCOMPARE(notified.count(), 1);
     }
 
     // Enabled is the control's own flag, and its system colours are the desktop's
@@ -245,23 +350,32 @@ private slots:
 
     void mouse_data()
     {
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<int>("width");
         QTest::addColumn<double>("x");
         QTest::addColumn<QString>("value");
         QTest::addColumn<double>("changed");
         QTest::addColumn<int>("handleX");
-        QTest::newRow("x 30") << 30.0 << "4" << 4.0 << 28;
-        QTest::newRow("x 75") << 75.0 << "10" << 10.0 << 70;
-        QTest::newRow("x 90 past the end") << 90.0 << "10" << 10.0 << 70;
-        QTest::newRow("x -5 before the start") << -5.0 << "0" << 0.0 << 0;
+        QTest::newRow("x 30") << "10" << 79 << 30.0 << "4" << 4.0 << 28;
+        QTest::newRow("x 75") << "10" << 79 << 75.0 << "10" << 10.0 << 70;
+        QTest::newRow("x 90 past the end") << "10" << 79 << 90.0 << "10" << 10.0 << 70;
+        QTest::newRow("x -5 before the start") << "10" << 79 << -5.0 << "0" << 0.0 << 0;
+        QTest::newRow("past the end takes the maximum's text") << "1e1" << 79 << 90.0 << "1e1" << 10.0 << 70;
+        // Narrowed after the show, the ratio stays 7: 9 would put the handle at 63, its
+        // right edge past the surface's 66.
+        QTest::newRow("handle held at the narrowed track's end") << "10" << 66 << 65.0 << "9" << 9.0 << 57;
     }
     void mouse()
     {
+        QFETCH(QString, max);
+        QFETCH(int, width);
         QFETCH(double, x);
         QFETCH(QString, value);
         QFETCH(double, changed);
         QFETCH(int, handleX);
-        Fixture f;
+        Fixture f(QSize(79, 11), max);
         QCOMPARE(f.slider->pixelsPerUnit(), 7.0);
+        f.slider->resize(width, 11);
         QSignalSpy changes(f.slider, &DMSlider::Change);
         QSignalSpy notified(f.slider, &DMSlider::PropertyChanged);
 
@@ -274,10 +388,180 @@ private slots:
         sendMouse(f.slider, QEvent::MouseMove, x, Qt::NoButton, Qt::LeftButton);
         QCOMPARE(f.slider->valueText(), value);
         QCOMPARE(int(f.slider->handleX()), handleX);
+        QCOMPARE(drawnHandle(f.slider), QPoint(handleX, 0));
         QCOMPARE(changes.count(), 4);
         QCOMPARE(changes.at(0).first().toDouble(), changed);
         QCOMPARE(changes.at(3).first().toDouble(), changed);
         QCOMPARE(notified.count(), 0);
+    }
+
+    void mouseEventOrder_data()
+    {
+        QTest::addColumn<QList<MouseStep>>("steps");
+        QTest::addColumn<QStringList>("log");
+        // The handle starts at 35 (value 5); "shown" is where it is drawn after each step.
+        const MouseStep press{QEvent::MouseButtonPress, Qt::LeftButton, 30};
+        const QStringList pressed = {"MouseDown 1 at 30", "Change 4, handle 35 drawn at 35", "shown at 28"};
+        QTest::newRow("left press") << QList<MouseStep>{press} << pressed;
+        QTest::newRow("drag") << QList<MouseStep>{press, {QEvent::MouseMove, Qt::NoButton, 75}}
+                              << pressed + QStringList{"MouseMove 1 at 75", "Change 10, handle 28 drawn at 28",
+                                                       "shown at 70"};
+        QTest::newRow("left release inside")
+            << QList<MouseStep>{press, {QEvent::MouseButtonRelease, Qt::LeftButton, 50}}
+            << pressed + QStringList{"MouseUp 1 at 50", "Change 7, handle 28 drawn at 28",
+                                     "Click, handle 49 drawn at 49", "shown at 49"};
+        QTest::newRow("left release outside")
+            << QList<MouseStep>{press, {QEvent::MouseButtonRelease, Qt::LeftButton, 100}}
+            << pressed + QStringList{"MouseUp 1 at 100", "Change 10, handle 28 drawn at 28", "shown at 70"};
+        QTest::newRow("right press and release")
+            << QList<MouseStep>{{QEvent::MouseButtonPress, Qt::RightButton, 30},
+                                {QEvent::MouseButtonRelease, Qt::RightButton, 30}}
+            << QStringList{"MouseDown 2 at 30", "shown at 35", "MouseUp 2 at 30", "shown at 35"};
+    }
+    void mouseEventOrder()
+    {
+        QFETCH(QList<MouseStep>, steps);
+        QFETCH(QStringList, log);
+        Fixture f;
+        QStringList seen;
+        auto handle = [&] {
+            return QStringLiteral("handle %1 drawn at %2").arg(f.slider->handleX()).arg(drawnHandle(f.slider).x());
+        };
+        auto mouse = [&seen](const char *name) {
+            return [&seen, name](qint16 &button, qint16 &, float &x, float &) {
+                seen.append(QStringLiteral("%1 %2 at %3").arg(QLatin1String(name)).arg(button).arg(x));
+            };
+        };
+        connect(f.slider, &DMSlider::MouseDown, this, mouse("MouseDown"));
+        connect(f.slider, &DMSlider::MouseMove, this, mouse("MouseMove"));
+        connect(f.slider, &DMSlider::MouseUp, this, mouse("MouseUp"));
+        connect(f.slider, &DMSlider::Change, this,
+                [&](double v) { seen.append(QStringLiteral("Change %1, ").arg(v) + handle()); });
+        connect(f.slider, &DMSlider::Click, this, [&] { seen.append(QStringLiteral("Click, ") + handle()); });
+        for (const MouseStep &step : steps) {
+            const Qt::MouseButtons held = step.type == QEvent::MouseButtonPress ? Qt::MouseButtons(step.button)
+                                          : step.type == QEvent::MouseMove   ? Qt::MouseButtons(Qt::LeftButton)
+                                                                             : Qt::MouseButtons(Qt::NoButton);
+            sendMouse(f.slider, step.type, step.x, step.button, held);
+            seen.append(QStringLiteral("shown at %1").arg(drawnHandle(f.slider).x()));
+        }
+        QCOMPARE(seen.join(QStringLiteral("; ")), log.join(QStringLiteral("; ")));
+    }
+
+    void mouseEventArguments_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<QString>("event");
+        const int press = QEvent::MouseButtonPress, move = QEvent::MouseMove, release = QEvent::MouseButtonRelease;
+        QTest::newRow("left press") << press << int(Qt::LeftButton) << int(Qt::LeftButton) << 0 << false
+                                    << "MouseDown 1 0 30 5";
+        QTest::newRow("right press, Shift") << press << int(Qt::RightButton) << int(Qt::RightButton)
+                                            << int(Qt::ShiftModifier) << false << "MouseDown 2 1 30 5";
+        QTest::newRow("middle press, Ctrl") << press << int(Qt::MiddleButton) << int(Qt::MiddleButton)
+                                            << int(Qt::ControlModifier) << false << "MouseDown 4 2 30 5";
+        QTest::newRow("move, left and middle held, Alt")
+            << move << int(Qt::NoButton) << int(Qt::LeftButton | Qt::MiddleButton) << int(Qt::AltModifier)
+            << false << "MouseMove 5 4 30 5";
+        QTest::newRow("move, right held, Shift+Ctrl+Alt")
+            << move << int(Qt::NoButton) << int(Qt::RightButton)
+            << int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << false << "MouseMove 2 7 30 5";
+        QTest::newRow("left release, Ctrl+Alt") << release << int(Qt::LeftButton) << int(Qt::NoButton)
+                                                << int(Qt::ControlModifier | Qt::AltModifier) << false
+                                                << "MouseUp 1 6 30 5";
+        QTest::newRow("Meta counts for nothing") << press << int(Qt::LeftButton) << int(Qt::LeftButton)
+                                                 << int(Qt::MetaModifier) << false << "MouseDown 1 0 30 5";
+        QTest::newRow("inside a border") << press << int(Qt::LeftButton) << int(Qt::LeftButton) << 0 << true
+                                         << "MouseDown 1 0 29 4";
+    }
+    void mouseEventArguments()
+    {
+        QFETCH(int, type);
+        QFETCH(int, button);
+        QFETCH(int, buttons);
+        QFETCH(int, modifiers);
+        QFETCH(bool, border);
+        QFETCH(QString, event);
+        Fixture f;
+        f.slider->setBorder(border);
+        QStringList seen;
+        auto record = [&seen](const char *name) {
+            return [&seen, name](qint16 &b, qint16 &s, float &x, float &y) {
+                seen.append(QStringLiteral("%1 %2 %3 %4 %5").arg(QLatin1String(name)).arg(b).arg(s).arg(x).arg(y));
+            };
+        };
+        connect(f.slider, &DMSlider::MouseDown, this, record("MouseDown"));
+        connect(f.slider, &DMSlider::MouseMove, this, record("MouseMove"));
+        connect(f.slider, &DMSlider::MouseUp, this, record("MouseUp"));
+        sendMouse(f.slider, QEvent::Type(type), 30, Qt::MouseButton(button), Qt::MouseButtons(buttons),
+                  Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(seen.join(QStringLiteral("; ")), event);
+    }
+
+    void disabledSliderIgnoresTheMouse()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+        QStringList seen;
+        connect(f.slider, &DMSlider::MouseDown, this, [&](qint16 &, qint16 &, float &, float &) { seen << "MouseDown"; });
+        connect(f.slider, &DMSlider::MouseMove, this, [&](qint16 &, qint16 &, float &, float &) { seen << "MouseMove"; });
+        connect(f.slider, &DMSlider::MouseUp, this, [&](qint16 &, qint16 &, float &, float &) { seen << "MouseUp"; });
+        connect(f.slider, &DMSlider::Change, this, [&] { seen << "Change"; });
+        connect(f.slider, &DMSlider::Click, this, [&] { seen << "Click"; });
+
+        f.slider->setEnabled(false);
+        QTest::mousePress(f.slider, Qt::LeftButton, {}, QPoint(60, 5));
+        QTest::mouseMove(f.slider, QPoint(20, 5));
+        QTest::mouseRelease(f.slider, Qt::LeftButton, {}, QPoint(20, 5));
+        QCOMPARE(seen.join(QStringLiteral(" ")), QString());
+        QCOMPARE(f.slider->valueText(), QStringLiteral("5"));
+        QCOMPARE(drawnHandle(f.slider), QPoint(35, 0));
+
+        // The same clicks reach it once it is enabled again.
+        f.slider->setEnabled(true);
+        QTest::mouseClick(f.slider, Qt::LeftButton, {}, QPoint(60, 5));
+        QCOMPARE(seen.join(QStringLiteral(" ")), QStringLiteral("MouseDown Change MouseUp Change Click"));
+        QCOMPARE(f.slider->valueText(), QStringLiteral("8"));
+    }
+
+    void drawingFont_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QFont every(QStringLiteral("Liberation Serif"));
+        every.setPointSizeF(14.25);
+        every.setBold(true);
+        every.setItalic(true);
+        every.setUnderline(true);
+        every.setStrikeOut(true);
+        QFont plain(QStringLiteral("DejaVu Sans"));
+        plain.setPointSizeF(7.5);
+        QTest::newRow("every attribute set") << every;
+        QTest::newRow("none set") << plain;
+    }
+    void drawingFont()
+    {
+        QFETCH(QFont, font);
+        Fixture f(QSize(200, 40));
+        f.slider->setCaption(QStringLiteral("Wg"));
+        f.slider->setFont(font);
+        const QFont drawn = f.slider->drawingFont();
+        QCOMPARE(drawn.family(), font.family());
+        QCOMPARE(drawn.pointSizeF(), font.pointSizeF());
+        QCOMPARE(drawn.bold(), font.bold());
+        QCOMPARE(drawn.italic(), font.italic());
+        QCOMPARE(drawn.underline(), font.underline());
+        QVERIFY2(!drawn.strikeOut(), "the caption is drawn struck through");
+
+        // On the surface: the caption looks as it does in the same font without the strike.
+        Fixture unstruck(QSize(200, 40));
+        unstruck.slider->setCaption(QStringLiteral("Wg"));
+        QFont withoutStrike = font;
+        withoutStrike.setStrikeOut(false);
+        unstruck.slider->setFont(withoutStrike);
+        QCOMPARE(f.slider->surface(), unstruck.slider->surface());
     }
 
     void otherButtonsOnlyRaiseTheirEvent_data()

@@ -40,6 +40,66 @@ private slots:
         QVERIFY(box.cmdOk->isDefault());
     }
 
+    void layout_data()
+    {
+        // In twips, as the layout gives them; a font left empty is the window's own.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twipsRect");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("imgLogo") << "imgLogo" << QRect(0, 0, 6195, 1155) << "" << 0.0 << false;
+        QTest::newRow("imgIcon") << "imgIcon" << QRect(240, 1320, 480, 480) << "" << 0.0 << false;
+        QTest::newRow("lblProgName") << "lblProgName" << QRect(960, 1320, 4575, 495) << "Arial Black" << 15.75 << true;
+        QTest::newRow("lblProgVersion") << "lblProgVersion" << QRect(960, 1800, 2175, 255) << "Arial" << 8.25 << false;
+        QTest::newRow("lblProgCopy") << "lblProgCopy" << QRect(960, 2040, 3375, 255) << "Arial" << 8.25 << false;
+        QTest::newRow("txtLaw") << "txtLaw" << QRect(960, 2520, 5055, 495) << "" << 0.0 << false;
+        QTest::newRow("cmdOk") << "cmdOk" << QRect(4920, 3240, 1130, 350) << "" << 0.0 << false;
+        // The separators: a shadow line with a highlight line one pixel below it.
+        QTest::newRow("lin1 shadow") << "shadow" << QRect(960, 2400, 5040, 15) << "" << 0.0 << false;
+        QTest::newRow("lin1 highlight") << "highlight" << QRect(960, 2415, 5040, 15) << "" << 0.0 << false;
+        QTest::newRow("lin2 shadow") << "shadow" << QRect(960, 3120, 5040, 15) << "" << 0.0 << false;
+        QTest::newRow("lin2 highlight") << "highlight" << QRect(960, 3135, 5040, 15) << "" << 0.0 << false;
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twipsRect);
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        const QRect pixels(qRound(twipsRect.x() / 15.0), qRound(twipsRect.y() / 15.0),
+                           qRound(twipsRect.width() / 15.0), qRound(twipsRect.height() / 15.0));
+        QWidget owner;
+        frmAbout box(makeOwner(owner));
+
+        if (name == QLatin1String("shadow") || name == QLatin1String("highlight")) {
+            const QString colour = box.palette().color(name == QLatin1String("shadow") ? QPalette::Dark : QPalette::Light).name();
+            const QString face = box.palette().color(QPalette::Button).name();
+            QVERIFY(colour != face);
+            const QImage image = box.grab().toImage();
+            // The line runs from its left end to the right end, both included, and no further.
+            const int y = pixels.y();
+            for (const int x : {pixels.left(), pixels.center().x(), pixels.left() + pixels.width()})
+                QCOMPARE(image.pixelColor(x, y).name(), colour);
+            QCOMPARE(image.pixelColor(pixels.left() - 1, y).name(), face);
+            QCOMPARE(image.pixelColor(pixels.left() + pixels.width() + 1, y).name(), face);
+            return;
+        }
+
+        auto *control = box.findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->geometry(), pixels);
+        if (family.isEmpty()) {
+            QCOMPARE(control->font(), box.font());
+        } else {
+            QCOMPARE(control->font().family(), family);
+            QCOMPARE(control->font().pointSizeF(), points);
+            QCOMPARE(control->font().bold(), bold);
+            QCOMPARE(control->font().weight(), bold ? QFont::Bold : QFont::Normal);
+        }
+    }
+
     void keys_data()
     {
         QTest::addColumn<int>("key");

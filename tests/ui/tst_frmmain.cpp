@@ -1,14 +1,31 @@
 #include <Engine.h>
 
 #include <MainWindowFixture.h>
+#include <SystemBeep.h>
 #include <ScriptedRandom.h>
 #include <UiTest.h>
 
 #include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDir>
 #include <QFile>
 
 using Store = QList<QPair<QString, QString>>;
+
+// A control's text, whatever kind of control it is.
+static QString textOf(QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return button->text();
+    if (auto *slider = qobject_cast<DMSlider *>(control))
+        return slider->Caption();
+    return QStringLiteral("<no text>");
+}
 
 // The program's table as a new process has it: every slot empty.
 static void emptyLetterTable()
@@ -50,6 +67,124 @@ private slots:
         QCOMPARE(f.sldNum()->maskText(), QStringLiteral("False"));
         // The letter table came from the file beside the program.
         QCOMPARE(programLetterTable().slot(0), QStringLiteral("A1 A2 A3 "));
+    }
+
+    void layout_data()
+    {
+        // The layout as it stands in twips. The font is the one asked for; an empty
+        // family means the layout names none. Self-sizing labels take their text's size.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twipsRect");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("selfSizing");
+        const QString tahoma = QStringLiteral("Tahoma"), msSans = QStringLiteral("MS Sans Serif");
+        const int left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter, none = 0;
+        auto row = [](const char *name) -> QTestData & { return QTest::newRow(name) << QString::fromLatin1(name); };
+        row("lblNormal") << QRect(400, 120, 990, 195) << "Normal Nick" << tahoma << 8.25 << true << left << true << true;
+        row("txtNormal") << QRect(240, 360, 3255, 285) << "" << tahoma << 8.25 << false << left << true << false;
+        row("Label1") << QRect(360, 840, 2040, 195) << "Before-After Characters" << tahoma << 8.25 << true << left << true << true;
+        row("optOptions(0)") << QRect(240, 1080, 2415, 255) << "Randomize Weird Characters" << tahoma << 8.25 << false << none << true << false;
+        row("lblOptions(0)") << QRect(480, 1440, 2175, 255) << "# Weird Characters" << tahoma << 8.25 << false << left << true << false;
+        row("sldNum") << QRect(2040, 1440, 1215, 200) << "" << msSans << 8.25 << false << none << true << false;
+        row("lblOptions(1)") << QRect(3000, 1440, 495, 255) << "5" << tahoma << 8.25 << false << right << true << false;
+        row("optOptions(1)") << QRect(240, 1920, 2535, 255) << "Pre-Defined Weird Characters" << tahoma << 8.25 << false << none << true << false;
+        row("lblOptions(2)") << QRect(480, 2280, 495, 255) << "Left :" << tahoma << 8.25 << false << left << true << false;
+        row("txtLeft") << QRect(1320, 2280, 1215, 285) << "" << tahoma << 8.25 << false << left << false << false;
+        row("lblOptions(3)") << QRect(480, 2640, 495, 255) << "Right :" << tahoma << 8.25 << false << left << true << false;
+        row("txtRight") << QRect(1320, 2640, 1215, 285) << "" << tahoma << 8.25 << false << left << false << false;
+        row("cmdMove") << QRect(2640, 2280, 855, 615) << "" << msSans << 8.25 << false << none << false << false;
+        row("cmdGenerate") << QRect(120, 3120, 3495, 375) << "Generate" << msSans << 8.25 << false << none << true << false;
+        row("txtNumber") << QRect(3060, 3180, 495, 255) << "10" << tahoma << 8.25 << false << right << true << false;
+        row("Label2") << QRect(4000, 120, 1110, 195) << "Modified Nick" << tahoma << 8.25 << true << left << true << true;
+        row("lvModified") << QRect(3840, 360, 4455, 3015) << QString() << tahoma << 8.25 << false << none << true << false;
+        row("lblPreview") << QRect(0, 3600, 8535, 735) << "" << msSans << 24.0 << true << centre << true << false;
+        row("sbMain") << QRect(0, 4200, 8535, 255) << QString() << "" << 0.0 << false << none << true << false;
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twipsRect);
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(int, alignment);
+        QFETCH(bool, enabled);
+        QFETCH(bool, selfSizing);
+        MainWindowFixture f;
+        f.showAndWait();
+        auto *control = f.window->centralWidget()->findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->parentWidget(), f.window->centralWidget());
+
+        const QRect pixels(qRound(twipsRect.x() / 15.0), qRound(twipsRect.y() / 15.0),
+                           qRound(twipsRect.width() / 15.0), qRound(twipsRect.height() / 15.0));
+        QCOMPARE(control->pos(), pixels.topLeft());
+        QCOMPARE(control->size(), selfSizing ? control->sizeHint() : pixels.size());
+        if (!text.isNull())
+            QCOMPARE(textOf(control), text);
+        if (!family.isEmpty()) {
+            auto *slider = qobject_cast<DMSlider *>(control);
+            const QFont font = slider ? slider->Font() : control->font();
+            QCOMPARE(font.family(), family);
+            QCOMPARE(font.pointSizeF(), points);
+            QCOMPARE(font.bold(), bold);
+        }
+        if (alignment != 0) {
+            auto *label = qobject_cast<QLabel *>(control);
+            auto *edit = qobject_cast<QLineEdit *>(control);
+            const Qt::Alignment shown = label ? label->alignment() : edit->alignment();
+            QCOMPARE(int(shown & Qt::AlignHorizontal_Mask), alignment);
+        }
+        auto *slider = qobject_cast<DMSlider *>(control);
+        QCOMPARE(slider ? slider->Enabled() : control->isEnabled(), enabled);
+        QVERIFY2(control->isVisible(), "the control is hidden at start-up");
+        // Labels lie beneath the other controls; those are drawn whole, the number box
+        // over Generate and the status bar over the preview.
+        if (!qobject_cast<QLabel *>(control)) {
+            QWidget *top = f.window->centralWidget()->childAt(control->geometry().center());
+            QVERIFY2(top == control || control->isAncestorOf(top),
+                     qPrintable(QStringLiteral("covered by %1").arg(top ? top->objectName() : QStringLiteral("nothing"))));
+        }
+    }
+
+    void menusAndWindow()
+    {
+        MainWindowFixture f;
+        // Name, caption and shortcut of every menu and entry, in menu-bar order.
+        QStringList menus;
+        auto describe = [](QAction *action, const QString &indent) {
+            const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+            const QString caption = action->isSeparator() ? QStringLiteral("-") : action->text();
+            QString line = indent + name + QLatin1Char(' ') + caption;
+            if (!action->shortcut().isEmpty())
+                line += QStringLiteral(" [") + action->shortcut().toString() + QLatin1Char(']');
+            return line;
+        };
+        for (QAction *top : f.window->menuBar()->actions()) {
+            menus.append(describe(top, QString()));
+            // The Style menu's entries follow the styles installed; its own test has them.
+            if (top->menu() && top->menu()->objectName() != QLatin1String("mnuStyle")) {
+                for (QAction *entry : top->menu()->actions())
+                    menus.append(describe(entry, QStringLiteral("  ")));
+            }
+        }
+        const QStringList layout = {"mnuFile &File", "  mnuFileSave &Save List", "  mnuSep -", "  mnuQuit &Quit",
+                                    "mnuEdit &Edit", "  mnuCopy &Copy Selected", "mnuStyle &Style", "mnuAbout &About"};
+        QCOMPARE(menus.join(QStringLiteral(" | ")), layout.join(QStringLiteral(" | ")));
+
+        // A fixed border: no minimise or maximise box, the close box present.
+        const Qt::WindowFlags flags = f.window->windowFlags();
+        QVERIFY2(!(flags & Qt::WindowMinimizeButtonHint), "the window has a minimise box");
+        QVERIFY2(!(flags & Qt::WindowMaximizeButtonHint), "the window has a maximise box");
+        QVERIFY2(flags & Qt::WindowCloseButtonHint, "the window has no close box");
+        f.showAndWait();
+        QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
     }
 
     void focusOrder()
@@ -139,7 +274,10 @@ private slots:
         QFETCH(QString, numTimes);
         resetSettings({{"NumTimes", numTimes}});
         emptyLetterTable();
+        const int loadsBefore = programLetterTableLoads();
         MainWindowFixture f;
+        const int letterFileLoads = programLetterTableLoads() - loadsBefore;
+        QCOMPARE(letterFileLoads, 0);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(int(f.window->generateCount()), 0);
         QVERIFY(!f.optOptions(0)->isChecked() && !f.optOptions(1)->isChecked());
@@ -153,8 +291,11 @@ private slots:
     void unwritableStoreEndsStartup()
     {
         BlockedSettingsStore blocked;
+        const int loadsBefore = programLetterTableLoads();
         MainWindowFixture f;
+        const int letterFileLoads = programLetterTableLoads() - loadsBefore;
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(letterFileLoads, 0);
     }
 
     void missingLetterFileOpensNormally()
@@ -162,8 +303,11 @@ private slots:
         const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Letters.dat");
         QVERIFY(QFile::rename(path, path + QStringLiteral(".away")));
         emptyLetterTable();
+        const int loadsBefore = programLetterTableLoads();
         MainWindowFixture f;
+        const int letterFileLoads = programLetterTableLoads() - loadsBefore;
         QVERIFY(QFile::rename(path + QStringLiteral(".away"), path));
+        QCOMPARE(letterFileLoads, 1); // loading ran, and found nothing
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Zorbel2 v.2.0.13 by Quenfrey's Software"));
         QVERIFY(f.optOptions(0)->isChecked());
         QVERIFY(programLetterTable().slot(0).isEmpty());
@@ -204,37 +348,54 @@ private slots:
 
     void numberBoxFilter_data()
     {
-        QTest::addColumn<QString>("start");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("letter") << "10" << int(Qt::Key_X) << 0 << "10";
-        QTest::newRow("minus") << "10" << int(Qt::Key_Minus) << 0 << "10";
-        QTest::newRow("Enter") << "10" << int(Qt::Key_Return) << 0 << "10";
-        QTest::newRow("Escape") << "10" << int(Qt::Key_Escape) << 0 << "10";
-        QTest::newRow("Ctrl+V") << "10" << int(Qt::Key_V) << int(Qt::ControlModifier) << "10";
-        QTest::newRow("digit") << "10" << int(Qt::Key_5) << 0 << "105";
-        QTest::newRow("backspace") << "10" << int(Qt::Key_Backspace) << 0 << "1";
-        QTest::newRow("Ctrl+Backspace types DEL") << "10" << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << "10";
-        QTest::newRow("fourth digit") << "105" << int(Qt::Key_7) << 0 << "105";
-        QTest::newRow("Home then a digit") << "10" << int(Qt::Key_Home) << 0 << "10";
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("after"); // after the key, then a 7
+        QTest::addColumn<int>("beeps");
+        const int ctrl = Qt::ControlModifier;
+        // Ctrl+letters type the codes 1 to 26; H types 8, which is backspace.
+        for (int code = 1; code <= 26; ++code) {
+            if (code == 8)
+                continue;
+            QTest::addRow("Ctrl+%c, code %d", 'A' + code - 1, code)
+                << int(Qt::Key_A) + code - 1 << ctrl << QString(QChar(code)) << "10" << "107" << 1;
+        }
+        QTest::newRow("Ctrl+H, code 8") << int(Qt::Key_H) << ctrl << "\b" << "10" << "107" << 0;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << "\b" << "10" << "17" << 0;
+        for (int digit = 0; digit <= 9; ++digit)
+            QTest::addRow("digit %d", digit) << int(Qt::Key_0) + digit << 0 << QString::number(digit) << "1"
+                                             << QStringLiteral("1") + QString::number(digit) + QStringLiteral("7") << 0;
+        const QList<QPair<int, QString>> others = {
+            {Qt::Key_X, "x"}, {Qt::Key_X, "X"}, {Qt::Key_Minus, "-"}, {Qt::Key_Plus, "+"},
+            {Qt::Key_Period, "."}, {Qt::Key_Comma, ","}, {Qt::Key_Space, " "}, {Qt::Key_Slash, "/"},
+            {Qt::Key_Colon, ":"}, {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"}, {Qt::Key_Escape, "\x1b"},
+            {Qt::Key_Eacute, "\u00e9"}, {Qt::Key_unknown, "\u0663"}};
+        for (const auto &other : others)
+            QTest::addRow("code %d", int(other.second.at(0).unicode()))
+                << other.first << 0 << other.second << "10" << "107" << 1;
+        QTest::newRow("fourth digit") << int(Qt::Key_5) << 0 << "5" << "105" << "105" << 0;
+        QTest::newRow("Home keeps its role") << int(Qt::Key_Home) << 0 << "" << "10" << "710" << 0;
+        QTest::newRow("Ctrl+Backspace, code 127") << int(Qt::Key_Backspace) << ctrl << "\x7f" << "10" << "107" << 1;
     }
     void numberBoxFilter()
     {
-        QFETCH(QString, start);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QFETCH(QString, expected);
+        QFETCH(QString, text);
+        QFETCH(QString, start);
+        QFETCH(QString, after);
+        QFETCH(int, beeps);
         QGuiApplication::clipboard()->setText(QStringLiteral("5"));
         MainWindowFixture f;
         f.showAndWait();
         f.txtNumber()->setText(start);
-        QTest::keyClick(f.txtNumber(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(f.txtNumber()->text(), expected);
-        if (key == Qt::Key_Home) { // navigation keys keep their role
-            QTest::keyClick(f.txtNumber(), Qt::Key_7);
-            QCOMPARE(f.txtNumber()->text(), QStringLiteral("710"));
-        }
+        const int before = systemBeepCount();
+        QTest::sendKeyEvent(QTest::Click, f.txtNumber(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(systemBeepCount() - before, beeps);
+        QTest::keyClick(f.txtNumber(), Qt::Key_7);
+        QCOMPARE(f.txtNumber()->text(), after);
     }
 
     void numberOfVariants_data()
@@ -353,21 +514,76 @@ private slots:
         QCOMPARE(storedSetting("NumGenerated"), QStringLiteral("3"));
     }
 
-    void changesDuringABatchApplyToLaterPasses()
+    void pumpRunsBeforeEachInsertion()
     {
         MainWindowFixture f;
+        f.txtNormal()->setText(QStringLiteral("a"));
+        f.txtNumber()->setText(QStringLiteral("4"));
+        // A posted call that posts itself again runs once in every pump.
+        QList<int> whilePumping;
+        std::function<void()> watch = [&] {
+            whilePumping.append(f.lvModified()->count());
+            if (whilePumping.size() < 4)
+                QMetaObject::invokeMethod(f.window.get(), watch, Qt::QueuedConnection);
+        };
+        QMetaObject::invokeMethod(f.window.get(), watch, Qt::QueuedConnection);
+        f.cmdGenerate()->click();
+        // Each pump sees the items before the one it precedes.
+        QCOMPARE(whilePumping, (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(f.lvModified()->count(), 4);
+    }
+
+    void changesDuringABatchApplyToLaterPasses_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("items");
+        // Pass 0 is made before the first pump, the change comes in that pump.
+        QTest::newRow("a key typed into the nick box") << "nick" << QStringList{"<A1", "<A1B1", "<A1B1"};
+        QTest::newRow("the left box") << "left" << QStringList{"<A1", "[A1", "[A1"};
+        QTest::newRow("random decorations chosen") << "option" << QStringList{"<A1", "(A1)", "(A1)"};
+    }
+    void changesDuringABatchApplyToLaterPasses()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, items);
+        MainWindowFixture f;
+        f.showAndWait();
         ScriptedRandom random({0.0});
         ProgramRandomGuard guard(random);
-        f.optOptions(1)->click();
+        QTest::mouseClick(f.optOptions(1), Qt::LeftButton, {}, QPoint(6, 8));
         f.txtLeft()->setText(QStringLiteral("<"));
         f.txtNormal()->setText(QStringLiteral("a"));
         f.txtNumber()->setText(QStringLiteral("3"));
-        QTimer::singleShot(0, f.window.get(), [&] { f.txtLeft()->setText(QStringLiteral("[")); });
+        f.sldNum()->setValue(1);
+        QTimer::singleShot(0, f.window.get(), [&] {
+            if (change == QLatin1String("nick"))
+                QTest::keyClick(f.txtNormal(), Qt::Key_B);
+            else if (change == QLatin1String("left"))
+                f.txtLeft()->setText(QStringLiteral("["));
+            else
+                QTest::mouseClick(f.optOptions(0), Qt::LeftButton, {}, QPoint(6, 8));
+        });
         f.cmdGenerate()->click();
-        const QStringList items = f.items();
-        QCOMPARE(items.size(), 3);
-        QCOMPARE(items.first(), QStringLiteral("<A1"));
-        QCOMPARE(items.last(), QStringLiteral("[A1"));
+        QCOMPARE(f.items(), items);
+    }
+
+    void counterStepReadsTheNumberBoxAfterTheBatch()
+    {
+        resetSettings({{"NumTimes", "1"}, {"NumGenerated", "100"}});
+        MainWindowFixture f;
+        f.showAndWait();
+        f.txtNormal()->setText(QStringLiteral("a"));
+        f.txtNumber()->setText(QStringLiteral("10"));
+        QTimer::singleShot(0, f.window.get(), [&] {
+            QTest::keyClick(f.txtNumber(), Qt::Key_Backspace);
+            QTest::keyClick(f.txtNumber(), Qt::Key_3);
+        });
+        f.cmdGenerate()->click();
+        QCOMPARE(f.txtNumber()->text(), QStringLiteral("13"));
+        QCOMPARE(f.lvModified()->count(), 10); // the passes were fixed at the start
+        QCOMPARE(storedSetting("NumGenerated"), QStringLiteral("113"));
+        QCOMPARE(f.panel(1)->text(), QStringLiteral("Zorbel2 opened 2 times. 113 nicks generated since first use"));
+        QCOMPARE(f.panel(2)->text(), QStringLiteral("Showing 10 result."));
     }
 
     void pairEditor_data()

@@ -340,8 +340,15 @@ private slots:
     }
 
     // Last: ending the program stops the test application's event loops too.
-    void quitDuringABatchEndsAtOnce()
+    void endingTheProgramDuringABatch_data()
     {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Quit") << "Quit";
+        QTest::newRow("the close box") << "close";
+    }
+    void endingTheProgramDuringABatch()
+    {
+        QFETCH(QString, how);
         resetSettings({{"NumTimes", "1"}, {"NumGenerated", "0"}});
         MainWindowFixture f;
         f.showAndWait();
@@ -349,13 +356,19 @@ private slots:
         f.txtNumber()->setText(QStringLiteral("999"));
         int added = 0;
         connect(f.lvModified()->model(), &QAbstractItemModel::rowsInserted, this, [&] {
-            if (++added == 5)
+            if (++added != 5)
+                return;
+            // Runs in the next pump, as the user's command would.
+            if (how == QLatin1String("Quit"))
                 QTimer::singleShot(0, f.action("mnuQuit"), &QAction::trigger);
+            else
+                QTimer::singleShot(0, f.window.get(), &QWidget::close);
         });
         f.cmdGenerate()->click();
         QCOMPARE(added, 5);
         QVERIFY(!f.window->isVisible());
         QCOMPARE(storedSetting("NumGenerated"), QStringLiteral("0")); // no counter step ran
+        QCOMPARE(f.panel(2)->text(), QString());
     }
 };
 

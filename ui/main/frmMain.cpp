@@ -4,6 +4,7 @@
 #include "ListFile.h"
 #include "StatusPanel.h"
 #include "StyleMenu.h"
+#include "SystemBeep.h"
 #include "UsageCounters.h"
 #include "VariantList.h"
 
@@ -364,7 +365,7 @@ void frmMain::txtNumber_KeyPress(int &KeyAscii)
     if ((KeyAscii >= 48 && KeyAscii <= 57) || KeyAscii == 8)
         return;
     KeyAscii = 0;
-    QApplication::beep();
+    systemBeep();
 }
 
 void frmMain::txtNumber_Change()

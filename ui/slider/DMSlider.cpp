@@ -440,6 +440,7 @@ void DMSlider::DrawSlider()
         drawingFont.setItalic(SliderCaption.font.italic());
         drawingFont.setUnderline(SliderCaption.font.underline());
         painter.setFont(drawingFont);
+        m_drawingFont = painter.font();
         painter.setPen(colourOf(SliderCaption.colour));
     });
 

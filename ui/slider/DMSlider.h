@@ -76,6 +76,8 @@ public:
     QString maskText() const { return MaskBool; }
     // The persistent image: the client area inside the border.
     const QImage &surface() const { return m_surface; }
+    // The font the caption was last drawn in.
+    QFont drawingFont() const { return m_drawingFont; }
 
 signals:
     void Click();
@@ -151,5 +153,6 @@ private:
     quint32 m_backColor = ButtonFace;
     qint16 m_borderStyle = 0;
     QImage m_surface;
+    QFont m_drawingFont;
     bool m_leftPressed = false;
 };
