@@ -4,6 +4,8 @@
 #include <Engine.h>
 #include <Platform.h>
 
+#include <FileFixture.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,6 +13,8 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <FileFixture.h>
+
 #include <QTest>
 
 namespace {
@@ -22,13 +26,6 @@ QByteArray letterFile(const char *mark)
     for (char c = 'A'; c <= 'Z'; ++c)
         bytes += QByteArray(1, c) + mark + " \r\n";
     return bytes;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(bytes);
 }
 
 QString weirdClass()

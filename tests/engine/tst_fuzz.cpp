@@ -2,6 +2,8 @@
 // must hold whatever comes. Bounded in time; the seed is printed so a failure repeats.
 #include <Engine.h>
 
+#include <FileFixture.h>
+
 #include <QDeadlineTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -52,10 +54,7 @@ private slots:
             QByteArray bytes(rng.bounded(4096), Qt::Uninitialized);
             for (char &b : bytes)
                 b = char(rng.bounded(3) == 0 ? "\r\n "[rng.bounded(3)] : rng.bounded(256));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(bytes);
-            file.close();
+            writeFile(path, bytes);
             LetterTable table;
             loadLetterTable(table, path);
             // Every stored slot is a line of the file: no line end inside.

@@ -1,5 +1,6 @@
 #include <Engine.h>
 
+#include <FileFixture.h>
 #include <ScriptedRandom.h>
 
 #include <QTemporaryDir>
@@ -78,10 +79,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, expected);
         const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-        file.close();
+        writeFile(path, bytes);
 
         LetterTable table;
         loadLetterTable(table, path);
@@ -191,10 +189,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, firstSlot);
         const QString path = m_dir.filePath(QStringLiteral("encoding"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-        file.close();
+        writeFile(path, bytes);
         LetterTable table;
         loadLetterTable(table, path);
         QCOMPARE(table.slot(0), firstSlot);
@@ -218,10 +213,7 @@ private slots:
         QFETCH(QString, smallA);
         QFETCH(QString, smallB);
         const QString path = m_dir.filePath(QStringLiteral("cases"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-        file.close();
+        writeFile(path, bytes);
         LetterTable table;
         loadLetterTable(table, path);
         QCOMPARE(table.slot(0, true), smallA);
@@ -248,10 +240,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, filled);
         const QString path = m_dir.filePath(QStringLiteral("filled"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-        file.close();
+        writeFile(path, bytes);
         LetterTable table;
         QCOMPARE(loadLetterTable(table, path).filled, filled);
     }

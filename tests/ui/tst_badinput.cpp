@@ -4,6 +4,7 @@
 #include <Platform.h>
 #include <VariantList.h>
 
+#include <FileFixture.h>
 #include <MainWindowFixture.h>
 #include <UiTest.h>
 
@@ -47,10 +48,7 @@ private slots:
         QFETCH(int, filled);
         QFETCH(int, firstLength);
         const QString path = m_dir.filePath(QStringLiteral("letters"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-        file.close();
+        writeFile(path, bytes);
         LetterTable table;
         loadLetterTable(table, path);
         int lines = 0;

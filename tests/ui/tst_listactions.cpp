@@ -3,6 +3,7 @@
 #include <frmAbout.h>
 
 #include <MainWindowFixture.h>
+#include <FileFixture.h>
 #include <UiTest.h>
 
 #include <QClipboard>
@@ -19,13 +20,6 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write fixture");
 }
 
 // Puts the texts in the list as if a Generate had made them.

@@ -4,6 +4,7 @@
 
 #include <MainWindowFixture.h>
 #include <ScriptedRandom.h>
+#include <FileFixture.h>
 #include <UiTest.h>
 
 #include <QActionGroup>
@@ -15,13 +16,6 @@
 namespace {
 // Classic here is the tests' own Letters.dat: slot k holds "<L>1 <L>2 <L>3 ".
 const QString ClassicAb = QStringLiteral("A1B1");
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write fixture");
-}
 
 // A 26-line UTF-8 letter file: each letter's one look-alike is the negative squared
 // capital, a character outside the Basic Multilingual Plane.

@@ -2,6 +2,7 @@
 
 #include <Platform.h>
 
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -20,6 +21,13 @@ QStringList fileDialogFilters(const QString &filter)
             filters.append(parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')');
     }
     return filters;
+}
+
+QString askForPath(QFileDialog *dialog)
+{
+    if (dialog->exec() != QDialog::Accepted)
+        return QString();
+    return dialog->selectedFiles().value(0);
 }
 
 QByteArray listFileBytes(const QStringList &items)

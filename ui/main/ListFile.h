@@ -6,9 +6,15 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
+
 // Converts the program's file filter ("Text Files (*.txt)|*.txt;|...") into the name
 // filters of a file dialog. "*.*" becomes "*", so that names without a dot match too.
 QStringList fileDialogFilters(const QString &filter);
+
+// Shows a file dialog and returns the path the user chose; empty when the user cancelled
+// or chose no path.
+QString askForPath(QFileDialog *dialog);
 
 // The bytes of the file for the items.
 QByteArray listFileBytes(const QStringList &items);

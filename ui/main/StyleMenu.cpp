@@ -1,5 +1,7 @@
 #include "StyleMenu.h"
 
+#include "ListFile.h"
+
 #include <Engine.h>
 #include <Platform.h>
 
@@ -230,9 +232,7 @@ void StyleMenu::mnuStyle_Click(QAction *action)
 
 void StyleMenu::mnuStyleOpen_Click()
 {
-    if (dlgStyle->exec() != QDialog::Accepted)
-        return;
-    const QString path = dlgStyle->selectedFiles().value(0);
+    const QString path = askForPath(dlgStyle);
     if (path.isEmpty())
         return;
     QString reason;

@@ -474,9 +474,7 @@ void frmMain::mnuCopy_Click()
 
 void frmMain::mnuFileSave_Click()
 {
-    if (dlgMain->exec() != QDialog::Accepted)
-        return;
-    const QString path = dlgMain->selectedFiles().value(0);
+    const QString path = askForPath(dlgMain);
     if (path.isEmpty())
         return;
     QStringList items;
