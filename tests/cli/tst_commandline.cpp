@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 #include <FileFixture.h>
 
 #include <QTest>
@@ -60,7 +62,7 @@ private:
 
     QString fixture(const QString &name) const { return m_full.filePath(name); }
 
-    Run run(const QStringList &arguments, bool bare = false)
+    Run run(const QStringList &arguments, bool bare = false, int timeoutMs = 120000)
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -71,7 +73,9 @@ private:
         process.setProcessEnvironment(env);
         process.start((bare ? m_bare : m_full).filePath(QStringLiteral("Zorbel2")), arguments);
         Run result;
-        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+            process.kill();
+            process.waitForFinished();
             qWarning("the program did not end normally: %s", process.readAllStandardError().constData());
             return result;
         }
@@ -101,6 +105,21 @@ private slots:
     {
         const QStringList left = QDir(m_config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("created: ") + left.join(u' ')));
+    }
+
+    // Nor may it read them: the settings file is a pipe with no writer, which a read
+    // would wait on for ever.
+    void leavesTheCountersAlone()
+    {
+        const QString folder = m_config.filePath(QStringLiteral("Zorbel2"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString settings = folder + QStringLiteral("/Zorbel2.ini");
+        QCOMPARE(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+        const Run result = run({QStringLiteral("-n"), QStringLiteral("2"), QStringLiteral("Nick")}, false, 20000);
+        QVERIFY(QFile::remove(settings));
+        QVERIFY(QDir().rmdir(folder));
+        QVERIFY2(result.exitCode == 0, "the command line waited on the settings file, or failed");
+        QCOMPARE(result.out.count('\n'), 2);
     }
 
     void variants_data()

@@ -55,6 +55,7 @@ private slots:
         QTest::newRow("26 lines and empty lines after")
             << numberedLines(26, "\r\n") + "\r\n\r\n\r\n" << numberedSlots(26);
         QTest::newRow("30 lines") << numberedLines(30, "\r\n") << numberedSlots(26);
+        QTest::newRow("52 lines of ASCII") << numberedLines(52, "\r\n") << numberedSlots(26);
         QTest::newRow("10 lines") << numberedLines(10, "\r\n") << numberedSlots(10);
         QTest::newRow("zero bytes") << QByteArray() << numberedSlots(0);
 
@@ -82,8 +83,14 @@ private slots:
         writeFile(path, bytes);
 
         LetterTable table;
-        loadLetterTable(table, path);
+        const LetterFileLoad load = loadLetterTable(table, path);
         QCOMPARE(slotsOf(table), expected);
+        // None of these files is UTF-8 with a multi-byte character: both cases of a
+        // letter read the same line, and nothing after line 26 reaches the table.
+        QVERIFY2(!load.utf8, "read as UTF-8");
+        QVERIFY(!table.casesApart());
+        for (int n = 0; n < LetterTable::SlotCount; ++n)
+            QCOMPARE(table.slot(n, true), table.slot(n, false));
     }
 
     void missingFileLeavesEverySlotEmpty()
@@ -267,7 +274,7 @@ private slots:
     void shippedFileHasGoodLines()
     {
         LetterTable table;
-        loadLetterTable(table, QStringLiteral(ZORBEL2_LETTERS_DAT));
+        QVERIFY(!loadLetterTable(table, QStringLiteral(ZORBEL2_LETTERS_DAT)).utf8);
         for (int n = 0; n < LetterTable::SlotCount; ++n) {
             const QStringList pieces = table.pieces(n);
             QVERIFY2(pieces.size() >= 7, qPrintable(table.slot(n)));

@@ -69,5 +69,11 @@ style=$("$program" --list-styles | head -n 1)
 [ -f "$tmp/root/usr/lib/zorbel2/styles/$style.dat" ] || fail "no styles/$style.dat in the package"
 out=$("$program" --style "$style" -n 3 Nick) || fail "--style '$style' failed"
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 3 ] || fail "expected 3 variants, got: $out"
+# Every shipped style turns the letters into characters beyond ASCII (no decorations).
+out=$("$program" --style "$style" -l '' -r '' -n 3 Nick) || fail "--style '$style' without decorations failed"
+printf '%s\n' "$out" | LC_ALL=C grep -q '[^ -~]' || fail "--style '$style' left the nick in ASCII: $out"
+# Classic reads the packaged Letters.dat.
+out=$("$program" -w 0 -n 3 Nick) || fail "generating with Classic failed"
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 3 ] || fail "expected 3 Classic variants, got: $out"
 [ ! -e "$tmp/config" ] || fail "the command line wrote settings"
 echo "package: all checks passed ($(basename "$deb"))"

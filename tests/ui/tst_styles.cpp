@@ -32,6 +32,23 @@ QList<quint32> glyphsOf(const QString &text, const QFont &font)
 }
 } // namespace
 
+// Whether a look-alike is a form of the letter, as far as Unicode tells: its first
+// character decomposes to the letter (the mathematical, circled, squared, fullwidth and
+// parenthesized letters do), or is the letter itself with marks after it. Characters
+// with no decomposition, such as small capitals, are taken as they are. Case is not
+// compared: several styles have capital forms only.
+bool standsFor(const QString &lookAlike, QChar letter)
+{
+    const char32_t first = lookAlike.toUcs4().value(0);
+    QString base = QChar::decomposition(first);
+    if (base.isEmpty())
+        base = QString::fromUcs4(&first, 1);
+    base.removeIf([](QChar c) { return !c.isLetter(); });
+    if (base.size() != 1 || base[0].unicode() > 0x7F)
+        return QChar::decomposition(first).isEmpty() && first > 0x7F;
+    return base[0].toLower() == letter.toLower();
+}
+
 class TestStyles : public QObject
 {
     Q_OBJECT
@@ -95,6 +112,13 @@ private slots:
                     QVERIFY2(QChar::category(code) != QChar::Other_Control,
                              qPrintable(where + describe(code) + " is a control character"));
                 }
+                const QChar letter(char16_t((k >= 26 ? u'a' : u'A') + k % 26));
+                // Small Capitals has no drawable small capital Q: o with ogonek stands in.
+                const bool standIn = file.endsWith(QLatin1String("/Small Capitals.dat")) && letter.toLower() == u'q'
+                                     && piece == QStringLiteral("\u01EB");
+                QVERIFY2(standsFor(piece, letter) || standIn || file.endsWith(QLatin1String("/Mixed.dat")),
+                         qPrintable(where + piece + " (" + describe(piece.toUcs4().value(0)) + ") is not a form of "
+                                    + letter));
                 const QList<quint32> glyphs = glyphsOf(piece, m_previewFont);
                 QVERIFY2(!glyphs.isEmpty(), qPrintable(where + piece + " lays out as nothing"));
                 QVERIFY2(!glyphs.contains(0u),
