@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 #include "GuiArguments.h"
 
+#include <Engine.h>
+
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -41,6 +44,16 @@ const QStringList &guiOptionsWithEquals()
 } // namespace
 
 namespace {
+// Classic, or a style in styles/ beside the program. There is no application object
+// yet to tell where the program is, so the kernel tells.
+bool isOurStyle(const QString &name)
+{
+    if (name == classicStyleName())
+        return true;
+    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/styles");
+    return !name.contains(u'/') && QFileInfo::exists(folder + u'/' + name + QStringLiteral(".dat"));
+}
+
 // How many arguments Qt's own option at i takes up (itself and its value), or 0 when
 // the argument is not one of them.
 int guiOptionLength(const QStringList &arguments, qsizetype i)
@@ -54,6 +67,10 @@ int guiOptionLength(const QStringList &arguments, qsizetype i)
         return 0;
     if (guiFlags().contains(name))
         return 1;
+    // "--style Bold" names one of our styles: the command line's, not a widget style.
+    if (name == QLatin1String("style") && arguments.at(i).startsWith(QLatin1String("--")) && i + 1 < arguments.size()
+        && isOurStyle(arguments.at(i + 1)))
+        return 0;
     if (guiOptionsWithValue().contains(name))
         return i + 1 < arguments.size() ? 2 : 0;
     const bool withEquals = std::any_of(guiOptionsWithEquals().begin(), guiOptionsWithEquals().end(),

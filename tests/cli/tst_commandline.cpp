@@ -239,6 +239,7 @@ private slots:
         QTest::newRow("unknown long option") << QStringList{"--bogus", "ab"} << "unknown option '--bogus'";
         QTest::newRow("unknown short option") << QStringList{"-x", "ab"} << "unknown option '-x'";
         QTest::newRow("missing nick") << QStringList{"-n", "3"} << "missing nick";
+        QTest::newRow("a style of ours and no nick") << QStringList{"--style", "Tall"} << "missing nick";
         QTest::newRow("two nicks") << QStringList{"ab", "cd"} << "one nick only, not 2 .*";
         QTest::newRow("missing value") << QStringList{"ab", "-n"} << "missing value after '-n'";
         QTest::newRow("count 0") << QStringList{"-n", "0", "ab"} << "the count must be .* from 1 to 1000000, not '0'";
@@ -332,6 +333,8 @@ private slots:
         QTest::newRow("--platform") << QStringList{"--platform", "xcb"} << false;
         QTest::newRow("-style=") << QStringList{"-style=Fusion"} << false;
         QTest::newRow("--style NAME alone is Qt's") << QStringList{"--style", "Fusion"} << false;
+        QTest::newRow("--style Classic alone is ours") << QStringList{"--style", "Classic"} << true;
+        QTest::newRow("-style Classic is Qt's") << QStringList{"-style", "Classic"} << false;
         QTest::newRow("several") << QStringList{"-reverse", "-geometry", "300x200", "-display", ":1", "-session", "s"}
                                  << false;
         QTest::newRow("a nick") << QStringList{"ab"} << true;
