@@ -76,10 +76,12 @@ struct MouseStep
 };
 
 using Setter = std::function<void(DMSlider *)>;
+using Reader = std::function<QString(DMSlider *)>;
 } // namespace
 
 Q_DECLARE_METATYPE(MouseStep)
 Q_DECLARE_METATYPE(Setter)
+Q_DECLARE_METATYPE(Reader)
 
 class TestDMSlider : public QObject
 {
@@ -136,7 +138,13 @@ private slots:
             changes.append(v);
             handleAtChange = f.slider->handleX();
         });
+        // The host hears of the new text first: before the handle moves and before Change.
+        QString atNotice;
+        connect(f.slider, &DMSlider::PropertyChanged, this, [&] {
+            atNotice = QStringLiteral("%1, handle %2, %3 Change").arg(f.slider->valueText()).arg(f.slider->handleX()).arg(changes.size());
+        });
         f.slider->setValue(value);
+        QCOMPARE(atNotice, QStringLiteral("%1, handle 35, 0 Change").arg(stored));
         QCOMPARE(f.slider->valueText(), stored);
         QCOMPARE(changes, QList<double>{changed});
         QCOMPARE(notified.count(), 1);
@@ -182,6 +190,53 @@ private slots:
         QCOMPARE(notified.join(QStringLiteral("; ")), key + QStringLiteral(", handle 38 drawn at 38"));
         QCOMPARE(int(f.slider->handleX()), 37);
         QCOMPARE(drawnHandle(f.slider), QPoint(37, 0));
+    }
+
+    // Every setter stores its argument before it tells the host, so a host that reads
+    // the property when told sees the new value.
+    void settersStoreBeforeTheyNotify_data()
+    {
+        QTest::addColumn<Setter>("set");
+        QTest::addColumn<Reader>("read");
+        QTest::addColumn<QString>("expected");
+        auto hex = [](quint32 v) { return QString::number(v, 16); };
+        auto size = [](const QImage &i) { return QStringLiteral("%1x%2").arg(i.width()).arg(i.height()); };
+        auto flag = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
+        QTest::newRow("BackColor") << Setter([](DMSlider *s) { s->setBackColor(0x123456); })
+                                   << Reader([=](DMSlider *s) { return hex(s->BackColor()); }) << "123456";
+        QTest::newRow("ForeColor") << Setter([](DMSlider *s) { s->setForeColor(0x654321); })
+                                   << Reader([=](DMSlider *s) { return hex(s->ForeColor()); }) << "654321";
+        QTest::newRow("Enabled") << Setter([](DMSlider *s) { s->setEnabled(false); })
+                                 << Reader([=](DMSlider *s) { return flag(s->Enabled()); }) << "no";
+        QTest::newRow("Font") << Setter([](DMSlider *s) { s->setFont(QFont(QStringLiteral("DejaVu Serif"))); })
+                              << Reader([](DMSlider *s) { return s->Font().family(); }) << "DejaVu Serif";
+        QTest::newRow("Border") << Setter([](DMSlider *s) { s->setBorder(true); })
+                                << Reader([=](DMSlider *s) { return flag(s->Border()); }) << "yes";
+        QTest::newRow("Caption") << Setter([](DMSlider *s) { s->setCaption(QStringLiteral("New")); })
+                                 << Reader([](DMSlider *s) { return s->Caption(); }) << "New";
+        QTest::newRow("MaskPicture") << Setter([](DMSlider *s) { s->setMaskPicture(solid(3, 3, Qt::black)); })
+                                     << Reader([=](DMSlider *s) { return size(s->MaskPicture()); }) << "3x3";
+        QTest::newRow("Picture") << Setter([](DMSlider *s) { s->setPicture(solid(4, 4, Qt::blue)); })
+                                 << Reader([=](DMSlider *s) { return size(s->Picture()); }) << "4x4";
+        QTest::newRow("StrechPicture") << Setter([](DMSlider *s) { s->setStrechPicture(false); })
+                                       << Reader([](DMSlider *s) { return s->stretchText(); }) << "False";
+        QTest::newRow("Mask") << Setter([](DMSlider *s) { s->setMask(true); })
+                              << Reader([](DMSlider *s) { return s->maskText(); }) << "True";
+        QTest::newRow("HPicture") << Setter([](DMSlider *s) { s->setHPicture(solid(5, 5, Qt::green)); })
+                                  << Reader([=](DMSlider *s) { return size(s->HPicture()); }) << "5x5";
+        QTest::newRow("MaxValue") << Setter([](DMSlider *s) { s->setMaxValue(20); })
+                                  << Reader([](DMSlider *s) { return s->maxText(); }) << "20";
+    }
+    void settersStoreBeforeTheyNotify()
+    {
+        QFETCH(Setter, set);
+        QFETCH(Reader, read);
+        QFETCH(QString, expected);
+        Fixture f;
+        QStringList seen;
+        connect(f.slider, &DMSlider::PropertyChanged, this, [&] { seen.append(read(f.slider)); });
+        set(f.slider);
+        QCOMPARE(seen, QStringList{expected});
     }
 
     void maxValueSetter_data()

@@ -6,6 +6,7 @@
 #include <UiTest.h>
 
 #include <QClipboard>
+#include <qpa/qwindowsysteminterface.h>
 #include <QMenu>
 #include <QMenuBar>
 #include <QDir>
@@ -555,10 +556,20 @@ private slots:
         f.txtNormal()->setText(QStringLiteral("a"));
         f.txtNumber()->setText(QStringLiteral("3"));
         f.sldNum()->setValue(1);
+        if (change == QLatin1String("nick")) {
+            // Typed as the window system delivers it: queued until an event pump runs.
+            f.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+            f.txtNormal()->setFocus();
+            f.txtNormal()->end(false);
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                    f.window->windowHandle(), type, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+        }
         QTimer::singleShot(0, f.window.get(), [&] {
             if (change == QLatin1String("nick"))
-                QTest::keyClick(f.txtNormal(), Qt::Key_B);
-            else if (change == QLatin1String("left"))
+                return;
+            if (change == QLatin1String("left"))
                 f.txtLeft()->setText(QStringLiteral("["));
             else
                 QTest::mouseClick(f.optOptions(0), Qt::LeftButton, {}, QPoint(6, 8));

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <qpa/qwindowsysteminterface.h>
 #include <QScopeGuard>
 
 #include <pwd.h>
@@ -352,11 +353,13 @@ private slots:
         connect(f.lvModified()->model(), &QAbstractItemModel::rowsInserted, this, [&] {
             if (++added != 5)
                 return;
-            // Runs in the next pump, as the user's command would.
+            // Runs in the next pump, as the user's command would: the close box's
+            // request comes through the window system's queue.
             if (how == QLatin1String("Quit"))
                 QTimer::singleShot(0, f.action("mnuQuit"), &QAction::trigger);
             else
-                QTimer::singleShot(0, f.window.get(), &QWidget::close);
+                QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                    f.window->windowHandle());
         });
         f.cmdGenerate()->click();
         QCOMPARE(added, 5);
