@@ -84,6 +84,9 @@ private slots:
                 QCOMPARE(image.pixelColor(x, y).name(), colour);
             QCOMPARE(image.pixelColor(pixels.left() - 1, y).name(), face);
             QCOMPARE(image.pixelColor(pixels.left() + pixels.width() + 1, y).name(), face);
+            // A pair of one-pixel lines: the face above the shadow and below the highlight.
+            const int outside = name == QLatin1String("shadow") ? y - 1 : y + 1;
+            QCOMPARE(image.pixelColor(pixels.center().x(), outside).name(), face);
             return;
         }
 
@@ -96,6 +99,7 @@ private slots:
             QCOMPARE(control->font().family(), family);
             QCOMPARE(control->font().pointSizeF(), points);
             QCOMPARE(control->font().bold(), bold);
+            QVERIFY2(!control->font().italic() && !control->font().underline(), "italic or underlined");
             QCOMPARE(control->font().weight(), bold ? QFont::Bold : QFont::Normal);
         }
     }

@@ -135,6 +135,7 @@ private slots:
             QCOMPARE(font.family(), family);
             QCOMPARE(font.pointSizeF(), points);
             QCOMPARE(font.bold(), bold);
+            QVERIFY2(!font.italic() && !font.underline() && !font.strikeOut(), "italic, underlined or struck out");
         }
         if (alignment != 0) {
             auto *label = qobject_cast<QLabel *>(control);
@@ -283,6 +284,7 @@ private slots:
         QCOMPARE(int(f.window->generateCount()), 0);
         QVERIFY(!f.optOptions(0)->isChecked() && !f.optOptions(1)->isChecked());
         QVERIFY(f.cmdMove()->isEnabled());
+        QVERIFY2(!f.txtLeft()->isEnabled() && !f.txtRight()->isEnabled(), "the decoration boxes are enabled at design");
         QCOMPARE(f.lblOptions1()->text(), QStringLiteral("0"));
         QVERIFY(f.panel(1)->text().isEmpty());
         QCOMPARE(storedSetting("NumTimes"), numTimes);
