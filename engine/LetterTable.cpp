@@ -20,27 +20,28 @@ int countFilled(const LetterTable &table)
     return filled;
 }
 
-// The file's bytes when it is a UTF-8 letter file; nothing otherwise, and then it is read
-// as Windows-1252 exactly as it always was. A Windows-1252 letter file could pass for
-// UTF-8 only with pairs such as "Ã©" in every non-ASCII spot, which no real file of
-// look-alikes holds.
-bool readUtf8File(const QString &path, QByteArray *bytes)
+// Whether the file is a UTF-8 letter file; otherwise it is read as Windows-1252 exactly
+// as it always was. A Windows-1252 letter file could pass for UTF-8 only with pairs
+// such as "Ã©" in every non-ASCII spot, which no real file of look-alikes holds.
+bool isUtf8File(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    *bytes = file.read(MaxUtf8FileSize + 1);
-    if (bytes->size() > MaxUtf8FileSize || !file.atEnd())
-        return false;
-    return isUtf8Text(*bytes);
+    const QByteArray bytes = file.read(MaxUtf8FileSize + 1);
+    return bytes.size() <= MaxUtf8FileSize && file.atEnd() && isUtf8Text(bytes);
 }
 
-void loadUtf8(LetterTable &table, const QByteArray &bytes, LetterFileLoad &result)
+void loadUtf8(LetterTable &table, const QString &path, LetterFileLoad &result)
 {
-    const QStringList lines = splitTextLines(decodeUtf8Text(bytes));
+    // Up to 52 lines are read; whether the cases are apart depends on the later ones.
+    AnsiLineReader file(path, AnsiLineReader::Encoding::Utf8);
     constexpr int Slots = LetterTable::SlotCount;
+    QStringList lines;
+    while (lines.size() < 2 * Slots && !file.atEnd())
+        lines.append(file.readLine());
     bool casesApart = false;
-    for (qsizetype k = Slots; k < qMin<qsizetype>(lines.size(), 2 * Slots); ++k)
+    for (qsizetype k = Slots; k < lines.size(); ++k)
         casesApart = casesApart || !lines[k].isEmpty();
     const int count = int(qMin<qsizetype>(lines.size(), casesApart ? 2 * Slots : Slots));
     for (int k = 0; k < count; ++k) {
@@ -97,10 +98,9 @@ LetterFileLoad loadLetterTable(LetterTable &table, const QString &path)
 {
     LetterFileLoad result;
     try {
-        QByteArray bytes;
-        if (readUtf8File(path, &bytes)) {
+        if (isUtf8File(path)) {
             result.utf8 = true;
-            loadUtf8(table, bytes, result);
+            loadUtf8(table, path, result);
         } else {
             loadWindows1252(table, path, result);
         }

@@ -54,27 +54,3 @@ bool isUtf8Text(const QByteArray &bytes)
     }
     return multiByte;
 }
-
-QString decodeUtf8Text(const QByteArray &bytes)
-{
-    const QByteArray body = bytes.startsWith(ByteOrderMark) ? bytes.mid(ByteOrderMark.size()) : bytes;
-    return QString::fromUtf8(body);
-}
-
-QStringList splitTextLines(const QString &text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (text.at(i) != u'\r')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (i + 1 < size && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(text.mid(start));
-    return lines;
-}
