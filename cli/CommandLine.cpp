@@ -8,7 +8,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -86,22 +85,18 @@ QString optionName(const QString &name)
 // Why the letter file at path cannot be used, or an empty text when the table is usable.
 QString loadFailure(LetterTable &table, const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("no such file");
-    if (info.isDir())
-        return QStringLiteral("it is a folder");
-    if (!info.isReadable())
-        return QStringLiteral("permission denied");
-    if (info.size() == 0)
-        return QStringLiteral("the file is empty");
-    const LetterFileLoad load = loadLetterTable(table, path);
-    if (!load.error.isEmpty())
-        return load.error;
-    if (load.filled > 0)
-        return QString();
+    QString detail;
+    switch (loadChosenLetterFile(table, path, &detail)) {
+    case LetterFileProblem::None: return QString();
+    case LetterFileProblem::Missing: return QStringLiteral("no such file");
+    case LetterFileProblem::Folder: return QStringLiteral("it is a folder");
+    case LetterFileProblem::Unreadable: return QStringLiteral("permission denied");
+    case LetterFileProblem::Empty: return QStringLiteral("the file is empty");
+    case LetterFileProblem::ReadFailed: return detail;
     // Unlike the window, which would quietly leave every letter as it is.
-    return QStringLiteral("it fills no letter slot");
+    case LetterFileProblem::NoLookAlikes: return QStringLiteral("it fills no letter slot");
+    }
+    return QString();
 }
 
 struct Request

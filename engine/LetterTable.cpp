@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 // No letter file comes near this; a longer file is read the Windows-1252 way, which
@@ -110,6 +111,29 @@ LetterFileLoad loadLetterTable(LetterTable &table, const QString &path)
     }
     result.filled = countFilled(table);
     return result;
+}
+
+LetterFileProblem loadChosenLetterFile(LetterTable &table, const QString &path, QString *detail)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return LetterFileProblem::Missing;
+    if (info.isDir())
+        return LetterFileProblem::Folder;
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        *detail = probe.errorString();
+        return LetterFileProblem::Unreadable;
+    }
+    if (probe.size() == 0)
+        return LetterFileProblem::Empty;
+    probe.close();
+    const LetterFileLoad load = loadLetterTable(table, path);
+    if (!load.error.isEmpty()) {
+        *detail = load.error;
+        return LetterFileProblem::ReadFailed;
+    }
+    return load.filled > 0 ? LetterFileProblem::None : LetterFileProblem::NoLookAlikes;
 }
 
 QString letterFilePath()

@@ -65,6 +65,21 @@ struct LetterFileLoad
 // keeping the slots stored so far.
 LetterFileLoad loadLetterTable(LetterTable &table, const QString &path);
 
+// Why a letter file cannot serve as a table the user chose, for callers that must say
+// so; the table's own loading stays quiet whatever happens.
+enum class LetterFileProblem {
+    None,         // it serves
+    Missing,      // no such file
+    Folder,       // a folder, not a file
+    Unreadable,   // it cannot be opened; detail says why
+    Empty,        // zero bytes
+    ReadFailed,   // reading stopped part-way; detail says why
+    NoLookAlikes, // it fills no slot
+};
+
+// Loads the letter file into table and says whether it serves.
+LetterFileProblem loadChosenLetterFile(LetterTable &table, const QString &path, QString *detail);
+
 // Letters.dat in the program's own directory.
 QString letterFilePath();
 

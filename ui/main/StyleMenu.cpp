@@ -7,7 +7,6 @@
 
 #include <QActionGroup>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -145,37 +144,20 @@ void StyleMenu::startupStep()
 
 bool StyleMenu::apply(const QString &path, QString *reason)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists()) {
-        *reason = QStringLiteral("the file is not there");
-        return false;
-    }
-    if (info.isDir()) {
-        *reason = QStringLiteral("it is a folder");
-        return false;
-    }
-    QFile probe(path);
-    if (!probe.open(QIODevice::ReadOnly)) {
-        *reason = QStringLiteral("it cannot be read: %1").arg(probe.errorString());
-        return false;
-    }
-    if (probe.size() == 0) {
-        *reason = QStringLiteral("the file is empty");
-        return false;
-    }
-    probe.close();
     LetterTable table;
-    const LetterFileLoad load = loadLetterTable(table, path);
-    if (!load.error.isEmpty()) {
-        *reason = QStringLiteral("it cannot be read: %1").arg(load.error);
-        return false;
+    QString detail;
+    switch (loadChosenLetterFile(table, path, &detail)) {
+    case LetterFileProblem::None:
+        programLetterTable() = table;
+        return true;
+    case LetterFileProblem::Missing: *reason = QStringLiteral("the file is not there"); break;
+    case LetterFileProblem::Folder: *reason = QStringLiteral("it is a folder"); break;
+    case LetterFileProblem::Empty: *reason = QStringLiteral("the file is empty"); break;
+    case LetterFileProblem::Unreadable:
+    case LetterFileProblem::ReadFailed: *reason = QStringLiteral("it cannot be read: %1").arg(detail); break;
+    case LetterFileProblem::NoLookAlikes: *reason = QStringLiteral("none of its lines holds a look-alike"); break;
     }
-    if (load.filled == 0) {
-        *reason = QStringLiteral("none of its lines holds a look-alike");
-        return false;
-    }
-    programLetterTable() = table;
-    return true;
+    return false;
 }
 
 void StyleMenu::remember(const QString &name, const QString &file)
