@@ -124,7 +124,7 @@ void substituteWindowsFonts()
 
 // Option buttons with a 13-pixel circle and a 3-pixel gap before the caption, so the
 // captions fit the widths they were laid out for.
-class ClassicOptionStyle : public QProxyStyle
+class CompactOptionStyle : public QProxyStyle
 {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
@@ -197,7 +197,7 @@ void frmMain::buildLayout()
     txtNormal = place(new QLineEdit(client), "txtNormal", twipsRect(240, 360, 3255, 285), tahoma());
 
     optGroup = new QButtonGroup(this);
-    auto *optionStyle = new ClassicOptionStyle;
+    auto *optionStyle = new CompactOptionStyle;
     optionStyle->setParent(this);
     const char *optionNames[] = {"optOptions(0)", "optOptions(1)"};
     const QString optionTexts[] = {QStringLiteral("Randomize Weird Characters"),
