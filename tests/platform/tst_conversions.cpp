@@ -78,7 +78,11 @@ private slots:
         if (fails) {
             QVERIFY_THROWS_EXCEPTION(TypeMismatchError, ::strictNumber(text));
         } else {
-            QCOMPARE(::strictNumber(text), expected);
+            try {
+                QCOMPARE(::strictNumber(text), expected);
+            } catch (const TypeMismatchError &) {
+                QFAIL(qPrintable(QStringLiteral("\"%1\" does not read as a number in %2").arg(text, locale)));
+            }
         }
     }
 
@@ -123,9 +127,16 @@ private slots:
     {
         QFETCH(QString, locale);
         QLocale::setDefault(QLocale(locale));
+        auto readsBack = [](const QString &text, double v) {
+            try {
+                return ::strictNumber(text) == v;
+            } catch (const TypeMismatchError &) {
+                return false;
+            }
+        };
         for (double v : {0.0, 5.0, 7.5, -3.25, -1.0, 1e-3, 123456.5, 1e30}) {
-            QCOMPARE(::strictNumber(::numberText(v)), v);
-            QCOMPARE(::strictNumber(QLocale().toString(v, 'g', 15)), v);
+            for (const QString &text : {::numberText(v), QLocale().toString(v, 'g', 15)})
+                QVERIFY2(readsBack(text, v), qPrintable(QStringLiteral("\"%1\" does not read back as %2").arg(text).arg(v)));
         }
         for (double v : {-12.0, -1.0, 0.0, 4.0, 10.0, 32767.0, 1234567.0})
             QCOMPARE(::leadingNumber(::numberText(v)), v);
