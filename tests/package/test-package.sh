@@ -69,9 +69,12 @@ style=$("$program" --list-styles | head -n 1)
 [ -f "$tmp/root/usr/lib/zorbel2/styles/$style.dat" ] || fail "no styles/$style.dat in the package"
 out=$("$program" --style "$style" -n 3 Nick) || fail "--style '$style' failed"
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 3 ] || fail "expected 3 variants, got: $out"
-# Every shipped style turns the letters into characters beyond ASCII (no decorations).
+# Every shipped style turns the letters into characters that Letters.dat, a Windows-1252
+# file, cannot hold (no decorations here).
 out=$("$program" --style "$style" -l '' -r '' -n 3 Nick) || fail "--style '$style' without decorations failed"
-printf '%s\n' "$out" | LC_ALL=C grep -q '[^ -~]' || fail "--style '$style' left the nick in ASCII: $out"
+if printf '%s\n' "$out" | iconv -f UTF-8 -t CP1252 >/dev/null 2>&1; then
+  fail "--style '$style' gave Windows-1252 look-alikes, as Classic does: $out"
+fi
 # Classic reads the packaged Letters.dat.
 out=$("$program" -w 0 -n 3 Nick) || fail "generating with Classic failed"
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 3 ] || fail "expected 3 Classic variants, got: $out"
