@@ -618,14 +618,18 @@ private slots:
         } else {
             result = run(arguments, false, 120000, start, input);
         }
+        // Standard error is matched byte for byte: a file name that is not UTF-8 must come
+        // back as it was typed.
         const QString errText = QString::fromLatin1(result.err);
         QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(err))).match(errText).hasMatch(),
-                 qPrintable(QString::fromUtf8(result.err)));
+                 qPrintable(QStringLiteral("standard error was \"%1\", not \"%2\"")
+                                .arg(QString::fromUtf8(result.err), QString::fromUtf8(err))));
         QCOMPARE(result.exitCode, status);
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString text = utf8(result.out);
         QVERIFY2(!utf8.hasError(), "the output is not UTF-8");
-        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(text).hasMatch(), qPrintable(text));
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(text).hasMatch(),
+                 qPrintable(QStringLiteral("standard output was \"%1\", not \"%2\"").arg(text.left(2000), out)));
     }
 
     // A full disk is a failure to report, not a silent loss of variants.
