@@ -1,36 +1,6 @@
 #include "ArgumentText.h"
 
-namespace {
-// The length of the well-formed UTF-8 sequence at p, or 0 when there is none.
-int sequenceLength(const unsigned char *p, qsizetype left)
-{
-    const unsigned char b = p[0];
-    if (b < 0x80)
-        return 1;
-    int length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-        length = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        length = 3;
-        low = b == 0xE0 ? 0xA0 : low;
-        high = b == 0xED ? 0x9F : high;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        length = 4;
-        low = b == 0xF0 ? 0x90 : low;
-        high = b == 0xF4 ? 0x8F : high;
-    } else {
-        return 0;
-    }
-    if (left < length || p[1] < low || p[1] > high)
-        return 0;
-    for (int k = 2; k < length; ++k) {
-        if ((p[k] & 0xC0) != 0x80)
-            return 0;
-    }
-    return length;
-}
-} // namespace
+#include <Platform.h>
 
 QString decodeArgument(const QByteArray &bytes)
 {
@@ -39,7 +9,7 @@ QString decodeArgument(const QByteArray &bytes)
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype size = bytes.size();
     for (qsizetype i = 0; i < size;) {
-        const int length = sequenceLength(p + i, size - i);
+        const int length = utf8SequenceLength(p + i, size - i);
         if (length == 0) {
             text.append(QChar(char16_t(0xDC00 + p[i])));
             ++i;
