@@ -17,11 +17,6 @@ bool watching = false;
 // its failure when the failure is not the want of a display.
 QList<std::pair<QtMsgType, QString>> heldBack;
 
-bool displayNamed()
-{
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 void writeError(const QString &text)
 {
     const QByteArray bytes = encodeArgument(text + u'\n');
@@ -39,16 +34,18 @@ void watch(QtMsgType type, const QMessageLogContext &context, const QString &mes
         heldBack.append({type, message});
         return;
     }
-    if (displayNamed()) {
-        // Some other failure of the window system: say what Qt said.
+    const QString hint = QStringLiteral("a nick on the command line makes variants without one (see '%1 --help')")
+                             .arg(programName);
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty()) {
+        writeError(programName + QStringLiteral(": there is no display to open the window on; ") + hint);
+    } else {
+        // A display is named but cannot be reached: Qt's own words say why.
         for (const auto &held : heldBack)
             writeError(held.second);
-        writeError(programName + QStringLiteral(": cannot open the window: ") + message.section(u'\n', 0, 0));
-    } else {
-        writeError(programName
-                   + QStringLiteral(": there is no display to open the window on; a nick on the command line "
-                                    "makes variants without one (see '%1 --help')")
-                         .arg(programName));
+        writeError(programName + QStringLiteral(": the window cannot open on the display '%1'; ").arg(display) + hint);
     }
     _exit(1);
 }

@@ -37,6 +37,7 @@ enum class Start {
     Direct,    // the program with the arguments
     Shell,     // bash with the arguments as its script: $Z is the program, $F the fixtures
     NoDisplay, // the program with no display of any kind, nor Qt's offscreen stand-in
+    DeadDisplay, // the same with a display named that nothing serves
     Nobody,    // as a user who may read only what everybody may
 };
 
@@ -508,6 +509,10 @@ private slots:
             << Start::NoDisplay << QStringList{} << QByteArray("Nick\n") << 1 << "" << noDisplay;
         QTest::newRow("no display, a widget style")
             << Start::NoDisplay << QStringList{"--style", "Fusion"} << none << 1 << "" << noDisplay;
+        QTest::newRow("a display nothing serves")
+            << Start::DeadDisplay << QStringList{} << none << 1 << ""
+            << QByteArray("(?s)(?!.*Reinstalling)(.*\n)?Zorbel2: the window cannot open on the display ':7734'; a nick on "
+                          "the command line makes variants without one \\(see 'Zorbel2 --help'\\)\n");
 
         // The name the program was started by, and output that cannot be written.
         QTest::newRow("started as zorbel2") << shell << QStringList{"exec -a zorbel2 \"$Z\" --bogus"} << none << 2 << ""
@@ -598,11 +603,13 @@ private slots:
         QFETCH(QByteArray, err);
 
         Run result;
-        if (start == Start::NoDisplay) {
+        if (start == Start::NoDisplay || start == Start::DeadDisplay) {
             QProcess process;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
                 env.remove(QString::fromLatin1(name));
+            if (start == Start::DeadDisplay)
+                env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":7734"));
             // The window's first start would write the usage counters; this one never gets so far.
             env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
             process.setProcessEnvironment(env);
