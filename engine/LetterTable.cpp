@@ -99,12 +99,12 @@ LetterFileLoad loadLetterTable(LetterTable &table, const QString &path)
 {
     LetterFileLoad result;
     try {
-        if (isUtf8File(path)) {
-            result.utf8 = true;
+        result.utf8 = isUtf8File(path);
+        table.setUtf8(result.utf8);
+        if (result.utf8)
             loadUtf8(table, path, result);
-        } else {
+        else
             loadWindows1252(table, path, result);
-        }
     } catch (const RuntimeError &error) {
         // A missing, empty or unreadable file leaves the slots stored so far.
         result.error = QString::fromStdString(error.what());

@@ -33,12 +33,18 @@ public:
 
     bool casesApart() const { return m_casesApart; }
 
+    // Whether the table came from a UTF-8 letter file; a Windows-1252 one (Classic) is
+    // drawn as it always was.
+    bool utf8() const { return m_utf8; }
+    void setUtf8(bool utf8) { m_utf8 = utf8; }
+
 private:
     void set(int index, const QString &line);
 
     std::array<QString, 2 * SlotCount> m_lines;
     std::array<QStringList, 2 * SlotCount> m_pieces;
     bool m_casesApart = false;
+    bool m_utf8 = false;
 };
 
 // What one loading came to, for callers that must tell the user.

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Writes styles/*.dat: one UTF-8 letter file per style, 52 lines (A-Z, then a-z).
+With --check, writes nothing and fails unless the shipped files are what it writes.
 
 Each line holds the letter's look-alikes in that style and ends with a space: the last
 piece of a line is never picked, so the empty piece after that space keeps every real
@@ -12,6 +13,7 @@ Symbols block before the mathematical ones: those positions are holes, and the l
 lives at the older code point given below."""
 import pathlib
 import string
+import sys
 import unicodedata
 
 UPPER = string.ascii_uppercase
@@ -99,40 +101,88 @@ def mixed(letters_dat):
     return lines
 
 
+# Look-alikes that are not the letter's own form in Unicode, each with why it stands in.
+STAND_INS = {
+    # Unicode has no small capital X; the small letter looks the part.
+    ("Small Capitals", "X"): "x", ("Small Capitals", "x"): "x",
+    # The small capital Q (U+A7AF) is too new for the fonts; o with ogonek looks like it.
+    ("Small Capitals", "Q"): "\u01EB", ("Small Capitals", "q"): "\u01EB",
+    # Italic h is PLANCK CONSTANT, the hole of the italic alphabet.
+    ("Italic", "h"): "\u210E",
+}
+
+# Styles whose every letter, capital or small, is the capital form.
+CAPITALS_ONLY = ("Negative Circled", "Squared")
+COMBINING = {"Strikethrough": "\u0336", "Underlined": "\u0332"}
+
+
+def stands_for(name, letter, piece):
+    """Why the piece is not a form of the letter in this style, or None when it is."""
+    stand_in = STAND_INS.get((name, letter))
+    if stand_in is not None:
+        return None if piece == stand_in else "not the named stand-in " + stand_in
+    if name in COMBINING:
+        return None if piece == letter + COMBINING[name] else "not the letter with its mark"
+    if len(piece) != 1:
+        return "more than one character"
+    if piece in UPPER + LOWER:
+        return "a plain ASCII letter"
+    char_name = unicodedata.name(piece)
+    # A mathematical, enclosed, fullwidth or letterlike letter names the letter it
+    # stands for, and its case.
+    if not char_name.endswith(" " + letter.upper()):
+        return char_name + " is not " + letter
+    case = "CAPITAL" if letter.isupper() or name in CAPITALS_ONLY else "SMALL"
+    if case not in char_name:
+        return char_name + " is not " + case
+    if name == "Small Capitals" and "SMALL CAPITAL" not in char_name:
+        return char_name + " is not a small capital"
+    return None
+
+
 def check(name, lines):
     assert len(lines) == 52, name
     for n, pieces in enumerate(lines):
         assert pieces and all(pieces), (name, n)
+        letter = (UPPER + LOWER)[n]
         for piece in pieces:
             assert " " not in piece and "\r" not in piece, (name, n, piece)
             for ch in piece:
                 # Every character must be an assigned one with a name (combining marks too).
                 assert unicodedata.name(ch, ""), (name, n, hex(ord(ch)))
-        letter = (UPPER + LOWER)[n]
-        if name in ("Strikethrough", "Underlined", "Mixed"):
-            continue
-        if name in ("Small Capitals", "Negative Circled", "Squared") or (name == "Parenthesized" and n < 26):
-            continue
-        if 0x2100 <= ord(pieces[0]) <= 0x214F:
-            continue  # a hole, filled from Letterlike Symbols (PLANCK CONSTANT for italic h)
-        # A mathematical or enclosed letter names the letter it stands for.
-        char_name = unicodedata.name(pieces[0])
-        case = "CAPITAL" if n < 26 else "SMALL"
-        assert char_name.endswith(" " + letter.upper()) and case in char_name, (name, letter, char_name)
+            if name != "Mixed":
+                why = stands_for(name, letter, piece)
+                assert why is None, (name, letter, piece, why)
+
+
+def style_files(resources):
+    """The text of every style file, by file name."""
+    styles = dict(STYLES)
+    styles["Mixed"] = mixed(read_letters_dat(resources / "Letters.dat"))
+    files = {}
+    for name, lines in styles.items():
+        check(name, lines)
+        text = "".join(" ".join(pieces) + " \r\n" for pieces in lines)
+        files[name + ".dat"] = text.encode("utf-8")
+    return files
 
 
 def main():
     resources = pathlib.Path(__file__).resolve().parent.parent
     out = resources / "styles"
+    files = style_files(resources)
+    if sys.argv[1:] == ["--check"]:
+        # The checks above passed; the shipped files must be what the recipe writes.
+        shipped = {p.name: p.read_bytes() for p in out.glob("*.dat")}
+        stale = sorted(n for n in files.keys() | shipped.keys() if files.get(n) != shipped.get(n))
+        if stale:
+            sys.exit("styles.py: not as the recipe writes them (run it): " + ", ".join(stale))
+        return
     out.mkdir(exist_ok=True)
     for old in out.glob("*.dat"):
         old.unlink()
-    styles = dict(STYLES)
-    styles["Mixed"] = mixed(read_letters_dat(resources / "Letters.dat"))
-    for name, lines in styles.items():
-        check(name, lines)
-        text = "".join(" ".join(pieces) + " \r\n" for pieces in lines)
-        (out / (name + ".dat")).write_bytes(text.encode("utf-8"))
+    for file_name, data in files.items():
+        (out / file_name).write_bytes(data)
 
 
 if __name__ == "__main__":
