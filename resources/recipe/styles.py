@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes styles/*.dat: one UTF-8 letter file per style, 52 lines (A-Z, then a-z).
+"""Writes styles/*.dat: one UTF-8 letter file per style, 52 lines (A-Z, then a-z), and
+ten more (0-9) for a style that has digits.
 With --check, writes nothing and fails unless the shipped files are what it writes.
 
 Each line holds the letter's look-alikes in that style and ends with a space: the last
@@ -18,6 +19,9 @@ import unicodedata
 
 UPPER = string.ascii_uppercase
 LOWER = string.ascii_lowercase
+DIGITS = string.digits
+DIGIT_NAMES = ["ZERO", "ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"]
+SYMBOLS = UPPER + LOWER + DIGITS
 
 
 def block(first_capital, first_small, holes=None):
@@ -39,8 +43,16 @@ def from_letters(capitals, smalls):
 
 
 def combining(mark):
-    """Every letter followed by one combining mark."""
-    return [[c + mark] for c in UPPER + LOWER]
+    """Every letter and digit followed by one combining mark."""
+    return [[c + mark] for c in SYMBOLS]
+
+
+def digits(zero, one=None):
+    """Ten digit lines from a run starting at zero, or at one with zero apart (None for a
+    zero Unicode lacks: its line stays empty, and 0 stays as it is)."""
+    if one is None:
+        return [[chr(zero + i)] for i in range(10)]
+    return [[chr(zero)] if zero else []] + [[chr(one + i)] for i in range(9)]
 
 
 SCRIPT_HOLES = {"B": "\u212C", "E": "\u2130", "F": "\u2131", "H": "\u210B", "I": "\u2110",
@@ -55,24 +67,25 @@ SMALL_CAPITALS = "\u1D00\u0299\u1D04\u1D05\u1D07\uA730\u0262\u029C\u026A\u1D0A\u
                  "\u0274\u1D0F\u1D18\u01EB\u0280\uA731\u1D1B\u1D1C\u1D20\u1D21x\u028F\u1D22"
 
 STYLES = {
-    "Bold": block(0x1D400, 0x1D41A),
+    "Bold": block(0x1D400, 0x1D41A) + digits(0x1D7CE),
     "Italic": block(0x1D434, 0x1D44E, {"h": "\u210E"}),
     "Bold Italic": block(0x1D468, 0x1D482),
     "Script": block(0x1D49C, 0x1D4B6, SCRIPT_HOLES),
     "Bold Script": block(0x1D4D0, 0x1D4EA),
     "Fraktur": block(0x1D504, 0x1D51E, FRAKTUR_HOLES),
     "Bold Fraktur": block(0x1D56C, 0x1D586),
-    "Double-struck": block(0x1D538, 0x1D552, DOUBLE_STRUCK_HOLES),
-    "Sans-serif": block(0x1D5A0, 0x1D5BA),
-    "Sans-serif Bold": block(0x1D5D4, 0x1D5EE),
+    "Double-struck": block(0x1D538, 0x1D552, DOUBLE_STRUCK_HOLES) + digits(0x1D7D8),
+    "Sans-serif": block(0x1D5A0, 0x1D5BA) + digits(0x1D7E2),
+    "Sans-serif Bold": block(0x1D5D4, 0x1D5EE) + digits(0x1D7EC),
     "Sans-serif Italic": block(0x1D608, 0x1D622),
     "Sans-serif Bold Italic": block(0x1D63C, 0x1D656),
-    "Monospace": block(0x1D670, 0x1D68A),
-    "Circled": block(0x24B6, 0x24D0),
-    "Negative Circled": capitals_only(0x1F150),
+    "Monospace": block(0x1D670, 0x1D68A) + digits(0x1D7F6),
+    "Circled": block(0x24B6, 0x24D0) + digits(0x24EA, 0x2460),
+    "Negative Circled": capitals_only(0x1F150) + digits(0x24FF, 0x2776),
     "Squared": capitals_only(0x1F130),
-    "Parenthesized": [[chr(0x1F110 + i)] for i in range(26)] + [[chr(0x249C + i)] for i in range(26)],
-    "Fullwidth": block(0xFF21, 0xFF41),
+    "Parenthesized": [[chr(0x1F110 + i)] for i in range(26)] + [[chr(0x249C + i)] for i in range(26)]
+                     + digits(None, 0x2474),
+    "Fullwidth": block(0xFF21, 0xFF41) + digits(0xFF10),
     "Small Capitals": from_letters(SMALL_CAPITALS, SMALL_CAPITALS),
     "Strikethrough": combining("\u0336"),
     "Underlined": combining("\u0332"),
@@ -88,13 +101,13 @@ def read_letters_dat(path):
 
 def mixed(letters_dat):
     lines = []
-    for n in range(52):
+    for n in range(62):
         seen = []
         for name in sorted(STYLES):
-            for piece in STYLES[name][n]:
+            for piece in (STYLES[name][n] if n < len(STYLES[name]) else []):
                 if piece not in seen:
                     seen.append(piece)
-        for piece in letters_dat[n % 26]:
+        for piece in (letters_dat[n % 26] if n < 52 else []):
             if piece not in seen:
                 seen.append(piece)
         lines.append(seen)
@@ -117,7 +130,8 @@ COMBINING = {"Strikethrough": "\u0336", "Underlined": "\u0332"}
 
 
 def stands_for(name, letter, piece):
-    """Why the piece is not a form of the letter in this style, or None when it is."""
+    """Why the piece is not a form of the letter (or digit) in this style, or None when it
+    is."""
     stand_in = STAND_INS.get((name, letter))
     if stand_in is not None:
         return None if piece == stand_in else "not the named stand-in " + stand_in
@@ -125,9 +139,12 @@ def stands_for(name, letter, piece):
         return None if piece == letter + COMBINING[name] else "not the letter with its mark"
     if len(piece) != 1:
         return "more than one character"
-    if piece in UPPER + LOWER:
-        return "a plain ASCII letter"
+    if piece in SYMBOLS:
+        return "a plain ASCII letter or digit"
     char_name = unicodedata.name(piece)
+    if letter in DIGITS:
+        wanted = "DIGIT " + DIGIT_NAMES[int(letter)]
+        return None if char_name.endswith(" " + wanted) else char_name + " is not " + wanted
     # A mathematical, enclosed, fullwidth or letterlike letter names the letter it
     # stands for, and its case.
     if not char_name.endswith(" " + letter.upper()):
@@ -141,10 +158,12 @@ def stands_for(name, letter, piece):
 
 
 def check(name, lines):
-    assert len(lines) == 52, name
+    # The letters, and the digits where the style has them; a digit Unicode lacks keeps
+    # an empty line.
+    assert len(lines) in (52, 62), name
     for n, pieces in enumerate(lines):
-        assert pieces and all(pieces), (name, n)
-        letter = (UPPER + LOWER)[n]
+        assert (pieces or n >= 52) and all(pieces), (name, n)
+        letter = SYMBOLS[n]
         for piece in pieces:
             assert " " not in piece and "\r" not in piece, (name, n, piece)
             for ch in piece:
@@ -162,7 +181,9 @@ def style_files(resources):
     files = {}
     for name, lines in styles.items():
         check(name, lines)
-        text = "".join(" ".join(pieces) + " \r\n" for pieces in lines)
+        # A line with nothing to pick stays empty: a lone space would be one empty piece,
+        # which would make the character vanish.
+        text = "".join((" ".join(pieces) + " " if pieces else "") + "\r\n" for pieces in lines)
         files[name + ".dat"] = text.encode("utf-8")
     return files
 

@@ -1,6 +1,6 @@
-// The shipped styles: each one a good 52-line UTF-8 letter file whose every character
-// is an assigned one, a form of its own letter, drawn whole in one face by a font the
-// program declares.
+// The shipped styles: each one a good UTF-8 letter file (52 lines, or 62 with the
+// digits) whose every character is an assigned one, a form of its own letter, drawn
+// whole in one face by a font the program declares.
 #include <Engine.h>
 #include <Platform.h>
 #include <StyleFont.h>
@@ -69,7 +69,7 @@ QStringList runNamesScript(const QStringList &arguments, const QByteArray &input
 QStringList declaredFamilies()
 {
     QStringList families;
-    for (const QString &package : QStringLiteral(ZORBEL2_FONT_PACKAGES).split(u';')) {
+    for (const QString &package : QStringLiteral(ZORBEL2_FONT_PACKAGES).split(u',')) {
         QProcess dpkg;
         dpkg.start(QStringLiteral("dpkg-query"), {QStringLiteral("-L"), package});
         dpkg.waitForFinished();
@@ -87,6 +87,21 @@ QStringList declaredFamilies()
 QString styleOf(const QString &file)
 {
     return QFileInfo(file).completeBaseName();
+}
+
+// Line k of a letter file as the table holds it: 0-25 the capitals, 26-51 the small
+// letters, 52-61 the digits.
+constexpr int LetterLines = 2 * LetterTable::SlotCount;
+constexpr int AllLines = LetterLines + LetterTable::DigitCount;
+const QStringList &piecesOfLine(const LetterTable &table, int k)
+{
+    return k < LetterLines ? table.pieces(k % 26, k >= 26) : table.digitPieces(k - LetterLines);
+}
+
+// What line k stands for: A-Z, a-z, 0-9.
+QChar symbolOfLine(int k)
+{
+    return QChar(char16_t(k < 26 ? u'A' + k : k < LetterLines ? u'a' + k - 26 : u'0' + k - LetterLines));
 }
 
 QStringList styleFiles()
@@ -108,9 +123,9 @@ private:
     QHash<char32_t, QString> m_names;
     QSet<QString> m_standIns; // "style<TAB>letter<TAB>look-alike"
 
-    // Why a look-alike is not a form of the letter, or an empty text when it is. Unicode
-    // tells: its first character decomposes to the letter (the mathematical, circled,
-    // squared, fullwidth, parenthesized and letterlike letters do), or, having no
+    // Why a look-alike is not a form of the letter (or digit), or an empty text when it
+    // is. Unicode tells: its first character decomposes to the letter (the mathematical,
+    // circled, squared, fullwidth, parenthesized and letterlike letters do), or, having no
     // decomposition, is named after the letter (small capitals, negative circled letters),
     // or it is the letter itself with marks after it. A plain ASCII letter alone is never
     // a look-alike. The recipe's named stand-ins pass as they are. Case is not compared:
@@ -119,14 +134,14 @@ private:
     {
         if (m_standIns.contains(style + u'\t' + letter + u'\t' + lookAlike))
             return QString();
-        const QList<char32_t> codes = lookAlike.toUcs4();
+        const QList<uint> codes = lookAlike.toUcs4();
         const char32_t first = codes.value(0);
         if (first < 0x80) {
             if (QChar(first).toLower() != letter.toLower())
                 return QStringLiteral("another letter");
             if (codes.size() == 1)
                 return QStringLiteral("the plain letter");
-            for (const char32_t mark : codes.mid(1)) {
+            for (const uint mark : codes.mid(1)) {
                 if (QChar::category(mark) != QChar::Mark_NonSpacing)
                     return QStringLiteral("the letter with more than marks");
             }
@@ -134,10 +149,14 @@ private:
         }
         QString base = QChar::decomposition(first);
         if (base.isEmpty()) {
+            static const char *const digitNames[] = {"ZERO", "ONE", "TWO",   "THREE", "FOUR",
+                                                     "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
             const QString name = m_names.value(first);
-            return name.endsWith(QStringLiteral(" ") + letter.toUpper()) ? QString() : name + " names another letter";
+            const QString wanted = letter.isDigit() ? QStringLiteral(" DIGIT ") + digitNames[letter.digitValue()]
+                                                    : QStringLiteral(" ") + letter.toUpper();
+            return name.endsWith(wanted) ? QString() : name + " names another letter";
         }
-        base.removeIf([](QChar c) { return !c.isLetter(); });
+        base.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
         if (base.size() != 1 || base[0].toLower() != letter.toLower())
             return QStringLiteral("decomposes to ") + QChar::decomposition(first);
         return QString();
@@ -202,11 +221,13 @@ private slots:
         const LetterFileLoad load = loadLetterTable(table, file);
         QCOMPARE(load.error, QString());
         QVERIFY2(load.utf8, "not read as UTF-8");
-        QCOMPARE(load.lines, 52);
+        QVERIFY2(load.lines == LetterLines || load.lines == AllLines, qPrintable(QString::number(load.lines) + " lines"));
         QCOMPARE(load.filled, LetterTable::SlotCount);
-        for (int k = 0; k < 52; ++k) {
+        for (int k = 0; k < load.lines; ++k) {
             const QString where = QStringLiteral("line %1: ").arg(k + 1);
-            const QStringList pieces = table.pieces(k % 26, k >= 26);
+            const QStringList pieces = piecesOfLine(table, k);
+            if (k >= LetterLines && pieces.isEmpty())
+                continue; // a digit Unicode has no form of stays as it is
             QVERIFY2(pieces.size() >= 2, qPrintable(where + "no look-alike"));
             QVERIFY2(pieces.last().isEmpty(), qPrintable(where + "does not end with a space"));
             for (const QString &piece : pieces.mid(0, pieces.size() - 1)) {
@@ -218,7 +239,7 @@ private slots:
                     QVERIFY2(QChar::category(code) != QChar::Other_Control,
                              qPrintable(where + describe(code) + " is a control character"));
                 }
-                const QChar letter(char16_t((k >= 26 ? u'a' : u'A') + k % 26));
+                const QChar letter = symbolOfLine(k);
                 const QString why = styleOf(file) == QLatin1String("Mixed") ? QString()
                                                                              : notAFormOf(styleOf(file), letter, piece);
                 QVERIFY2(why.isEmpty(), qPrintable(where + piece + " (" + describe(piece.toUcs4().value(0))
@@ -253,8 +274,8 @@ private slots:
         QCOMPARE(loadLetterTable(table, file).filled, LetterTable::SlotCount);
         const QFont font = styleFont(preview ? m_previewFont : m_listFont, table);
         QSet<QString> families;
-        for (int k = 0; k < 52; ++k) {
-            for (const QString &piece : table.pieces(k % 26, k >= 26)) {
+        for (int k = 0; k < AllLines; ++k) {
+            for (const QString &piece : piecesOfLine(table, k)) {
                 if (piece.isEmpty())
                     continue;
                 const QList<QGlyphRun> runs = glyphRunsOf(piece, font);
@@ -308,7 +329,35 @@ private slots:
         QCOMPARE(f.lblPreview()->font(), m_previewFont);
     }
 
-    // Mixed holds every look-alike of every other style and of Letters.dat, case by case.
+    // A shipped style turns digits and accented letters, precomposed or not, too.
+    void digitsAndAccentsAreStyled_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Bold") << "Bold" << QStringLiteral("Zo\u00EB_U\u0308nal 42")
+                              << QStringLiteral("\U0001D419\U0001D428\U0001D41E\u0308_\U0001D414\u0308"
+                                                "\U0001D427\U0001D41A\U0001D425 \U0001D7D2\U0001D7D0");
+        QTest::newRow("Circled") << "Circled" << QStringLiteral("\u00C71")
+                                 << QStringLiteral("\u24B8\u0327\u2460");
+        QTest::newRow("Strikethrough") << "Strikethrough" << QStringLiteral("\u00E90")
+                                       << QStringLiteral("e\u0336\u03010\u0336");
+        QTest::newRow("Parenthesized has no 0") << "Parenthesized" << QStringLiteral("a01")
+                                                << QStringLiteral("\u249C0\u2474");
+    }
+    void digitsAndAccentsAreStyled()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, nick);
+        QFETCH(QString, expected);
+        LetterTable table;
+        loadLetterTable(table, QDir(StylesDir).filePath(style + ".dat"));
+        ClockRandom random;
+        QCOMPARE(ModifyNick(nick, table, random), expected);
+    }
+
+    // Mixed holds every look-alike of every other style and of Letters.dat, case by case,
+    // and every digit of the styles that have them.
     void mixedHoldsAllTheOthers()
     {
         LetterTable mixed;
@@ -321,9 +370,9 @@ private slots:
         for (const QString &source : sources) {
             LetterTable other;
             loadLetterTable(other, source);
-            for (int k = 0; k < 52; ++k) {
-                const QStringList have = mixed.pieces(k % 26, k >= 26);
-                for (const QString &piece : other.pieces(k % 26, k >= 26)) {
+            for (int k = 0; k < AllLines; ++k) {
+                const QStringList have = piecesOfLine(mixed, k);
+                for (const QString &piece : piecesOfLine(other, k)) {
                     QVERIFY2(piece.isEmpty() || have.contains(piece),
                              qPrintable(QStringLiteral("%1 of %2, line %3").arg(piece, source).arg(k + 1)));
                 }
