@@ -164,16 +164,18 @@ std::optional<QString> controlCharacterProblem(const QString &text, const QStrin
 // variant, with the character; the last piece of a line is never picked.
 QString controlCharacterInTable(const LetterTable &table)
 {
-    for (int small = 0; small <= (table.casesApart() ? 1 : 0); ++small) {
-        for (int n = 0; n < LetterTable::SlotCount; ++n) {
-            const QStringList &pieces = table.pieces(n, small != 0);
-            for (qsizetype k = 0; k + 1 < pieces.size(); ++k) {
-                const qsizetype at = controlCharacterIn(pieces[k]);
-                if (at >= 0)
-                    return QStringLiteral("line %1 holds a control character (%2) in a look-alike")
-                        .arg(n + 1 + small * LetterTable::SlotCount)
-                        .arg(codePoint(pieces[k].at(at)));
-            }
+    constexpr int Slots = LetterTable::SlotCount;
+    for (int line = 1; line <= 2 * Slots + LetterTable::DigitCount; ++line) {
+        if (line > Slots && line <= 2 * Slots && !table.casesApart())
+            continue; // the small letters read the capitals' lines
+        const QStringList &pieces = line <= 2 * Slots ? table.pieces((line - 1) % Slots, line > Slots)
+                                                      : table.digitPieces(line - 1 - 2 * Slots);
+        for (qsizetype k = 0; k + 1 < pieces.size(); ++k) {
+            const qsizetype at = controlCharacterIn(pieces[k]);
+            if (at >= 0)
+                return QStringLiteral("line %1 holds a control character (%2) in a look-alike")
+                    .arg(line)
+                    .arg(codePoint(pieces[k].at(at)));
         }
     }
     return QString();

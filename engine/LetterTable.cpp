@@ -22,16 +22,21 @@ int countFilled(const LetterTable &table)
 
 void loadUtf8(LetterTable &table, AnsiLineReader &file, LetterFileLoad &result)
 {
-    // Up to 52 lines are read; whether the cases are apart depends on the later ones.
+    // Up to 62 lines are read; whether the cases are apart depends on lines 27-52, and
+    // lines 53-62 are the digits'.
     constexpr int Slots = LetterTable::SlotCount;
+    constexpr int DigitsFrom = 2 * Slots;
     QStringList lines;
-    while (lines.size() < 2 * Slots && !file.atEnd())
+    while (lines.size() < DigitsFrom + LetterTable::DigitCount && !file.atEnd())
         lines.append(file.readLine());
     bool casesApart = false;
-    for (qsizetype k = Slots; k < lines.size(); ++k)
+    for (qsizetype k = Slots; k < qMin<qsizetype>(lines.size(), DigitsFrom); ++k)
         casesApart = casesApart || !lines[k].isEmpty();
-    const int count = int(qMin<qsizetype>(lines.size(), casesApart ? 2 * Slots : Slots));
-    for (int k = 0; k < count; ++k) {
+    bool digits = false;
+    for (qsizetype k = DigitsFrom; k < lines.size(); ++k)
+        digits = digits || !lines[k].isEmpty();
+    const int letterLines = int(qMin<qsizetype>(lines.size(), casesApart ? DigitsFrom : Slots));
+    for (int k = 0; k < letterLines; ++k) {
         if (k < Slots)
             table.store(k, lines[k]);
         else
@@ -39,10 +44,14 @@ void loadUtf8(LetterTable &table, AnsiLineReader &file, LetterFileLoad &result)
     }
     if (casesApart) {
         // Small letters the file has no line for stay empty, as a short file leaves them.
-        for (int k = count; k < 2 * Slots; ++k)
+        for (int k = letterLines; k < DigitsFrom; ++k)
             table.storeSmall(k - Slots, QString());
     }
-    result.lines = count;
+    if (digits) {
+        for (int d = 0; d < LetterTable::DigitCount; ++d)
+            table.storeDigit(d, lines.value(DigitsFrom + d));
+    }
+    result.lines = digits ? int(lines.size()) : letterLines;
     result.casesApart = casesApart;
 }
 
@@ -92,6 +101,7 @@ LetterFileLoad loadLetterBytes(LetterTable &table, const QByteArray &bytes, cons
     // look-alikes holds. A file that could not be read whole is never UTF-8.
     result.utf8 = readError.isEmpty() && bytes.size() <= MaxUtf8FileSize && isUtf8Text(bytes);
     try {
+        table.setUtf8(result.utf8);
         AnsiLineReader file(bytes, result.utf8 ? AnsiLineReader::Encoding::Utf8 : AnsiLineReader::Encoding::Windows1252,
                             readError);
         if (result.utf8)

@@ -132,6 +132,13 @@ private slots:
         for (char c = 'A'; c <= 'Z'; ++c)
             several += QByteArray(1, c) + "1 " + c + "2 " + c + "3 \r\n";
         writeFile(fixture(QStringLiteral("several.dat")), several);
+        // A UTF-8 style with lines for the digits (53 to 62).
+        QByteArray marked = letterFile("\xC2\xBA");
+        for (int k = 0; k < 26; ++k)
+            marked += "\r\n";
+        for (char d = '0'; d <= '9'; ++d)
+            marked += QByteArray(1, d) + "\xC2\xBA \r\n";
+        writeFile(fixture(QStringLiteral("styles/Marked.dat")), marked);
         writeFile(fixture(QStringLiteral("empty.dat")), QByteArray());
         writeFile(fixture(QStringLiteral("blank.dat")), "\r\n\r\n\r\n");
 
@@ -152,6 +159,8 @@ private slots:
         writeFile(fixture(QStringLiteral("c1.dat")), c1);
         QByteArray smallC1 = letterFile("\xC3\xA9") + letterFile("\xC2\x85");
         writeFile(fixture(QStringLiteral("small-c1.dat")), smallC1);
+        QByteArray digitC1 = letterFile("\xC3\xA9") + QByteArray(26, '\n') + "0 \n1 \n2\xC2\x9F \n";
+        writeFile(fixture(QStringLiteral("digit-c1.dat")), digitC1);
         QByteArray lastPiece = letterFile("1");
         lastPiece.replace("A1 \r\n", "A1 \t\x7F\r\n"); // the last piece is never picked
         writeFile(fixture(QStringLiteral("last-piece.dat")), lastPiece);
@@ -250,6 +259,13 @@ private slots:
         QTest::newRow("-s Classic") << QStringList{"-s", "Classic", "ab"} << 10 << w + "{5}" << "A0B0" << "" << 1;
         QTest::newRow("style names in any case") << QStringList{"-s", "tALL", "ab"} << 10 << w + "{5}" << "A7B7" << "" << 1;
         QTest::newRow("-s classic") << QStringList{"-s", "classic", "ab"} << 10 << w + "{5}" << "A0B0" << "" << 1;
+        // A style turns digits and accented letters too; Classic leaves them.
+        QTest::newRow("-s Classic, digits and accents")
+            << QStringList{"-s", "Classic", QStringLiteral("Zo\u00EB_\u00DC 42")} << 10 << w + "{5}"
+            << QStringLiteral("Z0O0\u00EB_\u00DC 42") << "" << 1;
+        QTest::newRow("-s with digits and accents")
+            << QStringList{"-s", "Marked", QStringLiteral("Zo\u00EB_U\u0308 42")} << 10 << w + "{5}"
+            << QStringLiteral("Z\u00BAO\u00BAE\u00BA\u0308_U\u00BA\u0308 4\u00BA2\u00BA") << "" << 1;
         QTest::newRow("--letters")
             << QStringList{"--letters", fixture("own.dat"), "ab"} << 10 << w + "{5}" << "A5B5" << "" << 1;
     }
@@ -308,7 +324,7 @@ private slots:
                                 << R"((?s)Usage: Zorbel2 \[options\] NICK\n.*\n  -n, --count N .*\n      --list-styles .*)"
                                    R"(\nExit status: 0 done, 1 .*, 2 a usage error\.\n\nHome page: https://\S+\n)";
         QTest::newRow("-h before a bad count") << QStringList{"-h", "-n", "0", "ab"} << false << "Usage: (.*\n)+";
-        QTest::newRow("--list-styles") << QStringList{"--list-styles"} << false << "Classic\nBold Script\nTall\n";
+        QTest::newRow("--list-styles") << QStringList{"--list-styles"} << false << "Classic\nBold Script\nMarked\nTall\n";
         QTest::newRow("--list-styles, no styles folder") << QStringList{"--list-styles"} << true << "Classic\n";
     }
 
@@ -452,6 +468,9 @@ private slots:
         QTest::newRow("C1 character on a small letter's line")
             << direct << QStringList{"--letters", fixture("small-c1.dat"), "ab"} << none << 1 << ""
             << fileError(fixture("small-c1.dat"), "line 27 holds a control character \\(U\\+0085\\) in a look-alike");
+        QTest::newRow("C1 character on a digit's line")
+            << direct << QStringList{"--letters", fixture("digit-c1.dat"), "ab"} << none << 1 << ""
+            << fileError(fixture("digit-c1.dat"), "line 55 holds a control character \\(U\\+009F\\) in a look-alike");
         QTest::newRow("control character in a piece never picked")
             << direct << QStringList{"--letters", fixture("last-piece.dat"), "-l", "", "-n", "2", "ab"} << none << 0
             << "A1B1\nA1B1\n" << quiet;
