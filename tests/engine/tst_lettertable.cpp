@@ -280,6 +280,43 @@ private slots:
         QCOMPARE(table.slot(25, false), QStringLiteral("L25"));
     }
 
+    // Line 63 of a UTF-8 file reading "right-to-left" turns the direction; nothing else
+    // does, nor anything in a Windows-1252 file.
+    void rightToLeft_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("rightToLeft");
+        const QByteArray letters = "\xC3\xA9 \r\n" + numberedLines(25, "\r\n");
+        const QByteArray to62 = letters + QByteArray(36, '\r');
+        QTest::newRow("line 63") << to62 + "right-to-left\r\n" << true;
+        QTest::newRow("line 63, spaces after") << to62 + "right-to-left  \r\n" << true;
+        QTest::newRow("line 63, no line end") << to62 + "right-to-left" << true;
+        QTest::newRow("line 63, other case") << to62 + "Right-to-left\r\n" << false;
+        QTest::newRow("line 63, space before") << to62 + " right-to-left\r\n" << false;
+        QTest::newRow("line 63, something else") << to62 + "rtl\r\n" << false;
+        QTest::newRow("line 62") << letters + QByteArray(35, '\r') + "right-to-left\r\n" << false;
+        QTest::newRow("line 64") << to62 + "\r\nright-to-left\r\n" << false;
+        QTest::newRow("Windows-1252, line 63") << "\xE9 \r\n" + numberedLines(25, "\r\n") + QByteArray(36, '\r')
+                                                      + "right-to-left\r\n"
+                                               << false;
+    }
+    void rightToLeft()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, rightToLeft);
+        const QString path = m_dir.filePath(QStringLiteral("direction"));
+        writeFile(path, bytes);
+        LetterTable table;
+        const LetterFileLoad load = loadLetterTable(table, path);
+        QCOMPARE(load.rightToLeft, rightToLeft);
+        QCOMPARE(table.rightToLeft(), rightToLeft);
+        // On line 62 the text is the look-alike of 9, as any text there is.
+        QCOMPARE(table.digitSlot(9), QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("line 62")
+                                         ? QStringLiteral("right-to-left")
+                                         : QString());
+        QCOMPARE(load.filled, LetterTable::SlotCount);
+    }
+
     // What filled counts: letters with something to pick, not lines read.
     void filledCountsLettersWithLookAlikes_data()
     {
