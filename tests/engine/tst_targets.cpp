@@ -258,6 +258,19 @@ private slots:
         QVERIFY(framed > 0);
     }
 
+    void decorationsShrinkToFit()
+    {
+        // The classic gamertag takes only the comma of the decoration characters, and 15
+        // characters: ten a side around a four-letter nick shrink to five.
+        ClockRandom random;
+        const TargetedGenerator generator(shippedTarget(QStringLiteral("Xbox classic gamertag")), styleTable(QStringLiteral("Classic")));
+        for (int i = 0; i < 20; ++i) {
+            const QString variant = generator.variant(QStringLiteral("Nick"), 10, nullptr, random);
+            QVERIFY2(variant.size() == 14 && variant.startsWith(QLatin1String(",,,,,")) && variant.endsWith(QLatin1String(",,,,,")),
+                     qPrintable(variant));
+        }
+    }
+
     void cannotFit_data()
     {
         QTest::addColumn<QString>("target");
