@@ -186,6 +186,10 @@ int Target::lengthOf(const QString &text) const
         return bytes;
     }
     case LengthUnit::Graphemes: {
+        // Below the combining marks, with no surrogates and no CR LF, every character
+        // is a cluster of its own: most names, counted without the boundary finder.
+        if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x0300 && c != u'\r'; }))
+            return int(text.size());
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
         int count = 0;
         while (finder.toNextBoundary() > 0)
