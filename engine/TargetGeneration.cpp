@@ -22,17 +22,6 @@ bool allAllowed(const Target &target, const QString &text)
     return true;
 }
 
-char16_t partnerOf(char16_t c)
-{
-    for (const MirrorPair &pair : MirrorPairs) {
-        if (c == pair.first)
-            return pair.second;
-        if (c == pair.second)
-            return pair.first;
-    }
-    return c;
-}
-
 int slotOf(QChar c)
 {
     const char16_t u = c.unicode();
@@ -68,7 +57,7 @@ TargetedGenerator::TargetedGenerator(const Target &target, const LetterTable &ta
     }
     for (const char16_t c : WeirdCharSet) {
         // The right side mirrors the left, so a character serves only with its partner.
-        const char16_t partner = partnerOf(c);
+        const char16_t partner = mirrorPartner(c);
         if (!target.allows(c) || !target.allows(partner))
             continue;
         m_decorationChars += QChar(c);
