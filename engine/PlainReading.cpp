@@ -21,8 +21,9 @@ bool isDecoration(QChar c)
     return std::find(WeirdCharSet.begin(), WeirdCharSet.end(), c.unicode()) != WeirdCharSet.end();
 }
 
-// The accents that stack on letters: dropped where no look-alike takes them in, so a
-// letter under a pile of them still reads as the letter.
+// The accents that stack on letters: where no look-alike takes them in, they join the
+// letter before them when that makes one accented letter, and are dropped otherwise, so
+// a letter under a pile of them still reads as the letter.
 bool isStackingAccent(char32_t c)
 {
     return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF)
@@ -61,6 +62,14 @@ void PlainReader::addTable(const LetterTable &table)
                 m_letters.insert(piece, QChar(char16_t((readSmall ? u'a' : u'A') + n)));
                 m_longest = std::max(m_longest, piece.size());
             }
+        }
+    }
+    for (int d = 0; d < LetterTable::DigitCount; ++d) {
+        for (const QString &piece : table.digitPieces(d)) {
+            if (piece.isEmpty() || m_letters.contains(piece) || std::all_of(piece.begin(), piece.end(), isAsciiLetterOrDigit))
+                continue;
+            m_letters.insert(piece, QChar(char16_t(u'0' + d)));
+            m_longest = std::max(m_longest, piece.size());
         }
     }
 }
@@ -102,8 +111,16 @@ QString PlainReader::read(const QString &variant) const
         const QString character = text.mid(p, width);
         p += width;
         const char32_t code = character.toUcs4().value(0);
-        if (isStackingAccent(code))
+        if (isStackingAccent(code)) {
+            // An accent the nick's letter had (é made as e and its acute) joins the
+            // letter again; one that makes no single letter with it is dropped.
+            if (!result.isEmpty() && !result.back().isSurrogate()) {
+                const QString composed = (result.back() + character).normalized(QString::NormalizationForm_C);
+                if (composed.size() == 1)
+                    result.back() = composed.at(0);
+            }
             continue;
+        }
         const QString compatible = character.normalized(QString::NormalizationForm_KC);
         const QList<uint> codes = compatible.toUcs4();
         if (codes.size() == 1 && QChar::isLetterOrNumber(codes.first()))

@@ -1,8 +1,9 @@
 #pragma once
 // Reading a variant back as plain text, for screen readers and searching: every
-// look-alike of the letter tables it knows becomes its letter again (longest match
-// first), other characters go through compatibility decomposition (NFKC) where that
-// gives a letter or digit, and the mirrored decorations at both ends are dropped.
+// look-alike of the letter tables it knows becomes its letter (or digit) again, longest
+// match first; other characters go through compatibility decomposition (NFKC) where
+// that gives a letter or digit; an accent after a letter joins it where that makes one
+// accented letter; and the mirrored decorations at both ends are dropped.
 
 #include <QHash>
 #include <QString>

@@ -55,6 +55,15 @@ TargetedGenerator::TargetedGenerator(const Target &target, const LetterTable &ta
         m_table.store(n, joinPieces(capital));
         m_table.storeSmall(n, joinPieces(small));
     }
+    for (int d = 0; d < LetterTable::DigitCount; ++d) {
+        QStringList kept;
+        for (const QString &piece : table.digitPieces(d)) {
+            if (!piece.isEmpty() && allAllowed(target, piece) && !kept.contains(piece))
+                kept.append(piece);
+        }
+        m_table.storeDigit(d, joinPieces(kept));
+    }
+    m_table.setUtf8(table.utf8());
     for (const char16_t c : WeirdCharSet) {
         // The right side mirrors the left, so a character serves only with its partner.
         const char16_t partner = mirrorPartner(c);

@@ -36,6 +36,7 @@ QString variantOf(const QString &nick, const LetterTable &table, RandomSource &r
 const QStringList Nicks = {
     QStringLiteral("Nick"), QStringLiteral("Zorbel"), QStringLiteral("xXSniperXx"), QStringLiteral("Quiet Fox"),
     QStringLiteral("abcdefghijklmnopqrstuvwxyz"), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+    QStringLiteral("Agent 0123456789"), QStringLiteral("Ren\u00e9e \u00c5sa \u00d1u\u00f1ez"),
 };
 } // namespace
 
@@ -109,6 +110,7 @@ private slots:
         QTest::newRow("mirrored decorations") << QStringLiteral("\u00ab(-Nick-)\u00bb") << "Nick";
         QTest::newRow("compatibility digits") << QStringLiteral("\U0001D7D8\U0001D7D9") << "01";
         QTest::newRow("stacked accents") << QStringLiteral("N\u0336\u0335i") << "Ni";
+        QTest::newRow("an accent joins its letter") << QStringLiteral("\U0001D41E\u0301") << QStringLiteral("\u00e9");
         QTest::newRow("emoji stays") << QStringLiteral("Nick\U0001F600") << QStringLiteral("Nick\U0001F600");
         QTest::newRow("digits stay") << "Agent47" << "Agent47";
         QTest::newRow("empty") << "" << "";

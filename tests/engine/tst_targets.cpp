@@ -227,7 +227,8 @@ private slots:
         const TargetedGenerator generator(rules, styleTable(style));
         ClockRandom random;
         int made = 0;
-        for (const QString &nick : {QStringLiteral("nickname"), QStringLiteral("Nick"), QStringLiteral("zorbel_fan")}) {
+        for (const QString &nick : {QStringLiteral("nickname"), QStringLiteral("Nick"), QStringLiteral("zorbel_fan"),
+                                    QStringLiteral("Ren\u00e9e99")}) {
             if (!generator.problem(nick, nullptr, random).isEmpty())
                 continue;
             for (int width : {0, 1, 5, 10}) {
