@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstdio>
@@ -37,6 +38,7 @@ const char LicenceText[] =
 const char HelpText[] =
     "Usage: %1 [options] NICK\n"
     "  or:  %1 [options] -\n"
+    "  or:  %1 --check [TEXT...|-]  or  %1 --plain [TEXT...|-]\n"
     "Makes variants of NICK, one a line, without opening the window. Given -, makes\n"
     "the variants of every nick on standard input, one nick a line.\n"
     "\n"
@@ -55,15 +57,30 @@ const char HelpText[] =
     "      --seed N        draw from the seed N, 0 to 18446744073709551615: the same\n"
     "                      seed, options, nick and letter file give the same variants\n"
     "      --list-styles   print the styles' names, one a line, Classic first\n"
+    "  -t, --target NAME   make only variants that fit a place's rules (see\n"
+    "                      --list-targets); when none can, say why\n"
+    "      --list-targets  print the targets: name, kind, length rule and source,\n"
+    "                      tab-separated\n"
+    "      --check [TEXT...|-]\n"
+    "                      for each text (each line of standard input for - or none)\n"
+    "                      and each target (or only --target's): the text, the\n"
+    "                      target, and \"fits\" or the first reason it does not,\n"
+    "                      tab-separated\n"
+    "      --plain [TEXT...|-]\n"
+    "                      read each text (or line) back as plain text: look-alikes\n"
+    "                      become their letters, the mirrored decorations at both\n"
+    "                      ends go\n"
     "  -h, --help          show this help\n"
     "  -V, -v, --version   show the version and the licence\n"
     "      --              end of the options: what follows is the nick, even when\n"
     "                      it starts with -\n"
     "\n"
-    "-w cannot go with -l or -r. Without arguments %1 opens its window.\n"
+    "-w cannot go with -l or -r. Targets are read from targets/ beside the program\n"
+    "and from ~/.local/share/Zorbel2/targets. Without arguments %1 opens its window.\n"
     "\n"
-    "Exit status: 0 done, 1 a letter file could not be used or the output could not\n"
-    "be written, 2 a usage error.\n"
+    "Exit status: 0 done, 1 a letter file could not be used, the output could not\n"
+    "be written, a nick cannot fit the target or (--check) a text does not fit,\n"
+    "2 a usage error.\n"
     "\n"
     "Home page: " ZORBEL2_HOMEPAGE "\n";
 
@@ -226,11 +243,110 @@ struct Request
     std::optional<DecorationPair> ownPair;
     LetterSource letters;
     std::optional<quint64> seed;
+    const Target *target = nullptr;
 };
 
-void writeVariants(Utf8Output &out, const QString &nick, const Request &request, const LetterTable &table,
-                   RandomSource &random)
+// Target files that were refused, each said on standard error; the others serve.
+TargetList loadTargetsSaying()
 {
+    TargetList list = loadTargets();
+    for (const QString &error : list.errors)
+        printError(QStringLiteral("target file refused: ") + error);
+    return list;
+}
+
+// The texts given, or the lines of standard input for "-" or none.
+QStringList textsFrom(const QStringList &given)
+{
+    if (!given.isEmpty() && given != QStringList{QStringLiteral("-")})
+        return given;
+    QStringList lines;
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return lines;
+    // Read whole: a pipe may not know it is at its end until a read comes back empty.
+    const QByteArray bytes = in.readAll();
+    QList<QByteArray> raw = bytes.split('\n');
+    if (!raw.isEmpty() && raw.last().isEmpty())
+        raw.removeLast();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    for (QByteArray &line : raw) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.append(utf8(line));
+    }
+    return lines;
+}
+
+int writeOut(Utf8Output &out)
+{
+    return out.flush() ? ExitDone : writeFailure(QStringLiteral("the output"));
+}
+
+int listTargets()
+{
+    const TargetList list = loadTargetsSaying();
+    Utf8Output out(stdout);
+    for (const Target &target : list.targets) {
+        out.append(target.name + u'\t' + target.kind + u'\t' + target.lengthRule() + u'\t' + target.source);
+        out.endLine();
+    }
+    return writeOut(out);
+}
+
+int check(const QStringList &texts, const QString &only)
+{
+    const TargetList list = loadTargetsSaying();
+    std::vector<const Target *> targets;
+    if (!only.isNull()) {
+        const Target *target = findTarget(list, only);
+        if (!target)
+            return usageError(QStringLiteral("unknown target '%1' (see --list-targets)").arg(only));
+        targets.push_back(target);
+    } else {
+        for (const Target &target : list.targets)
+            targets.push_back(&target);
+    }
+    bool allFit = true;
+    Utf8Output out(stdout);
+    for (const QString &text : textsFrom(texts)) {
+        for (const Target *target : targets) {
+            const QString problem = target->firstProblem(text);
+            allFit = allFit && problem.isEmpty();
+            out.append(text + u'\t' + target->name + u'\t' + (problem.isEmpty() ? QStringLiteral("fits") : problem));
+            out.endLine();
+        }
+    }
+    const int written = writeOut(out);
+    return written != ExitDone ? written : allFit ? ExitDone : ExitFileFailure;
+}
+
+int plain(const QStringList &texts)
+{
+    const PlainReader reader = programPlainReader();
+    Utf8Output out(stdout);
+    for (const QString &text : textsFrom(texts)) {
+        out.append(reader.read(text));
+        out.endLine();
+    }
+    return writeOut(out);
+}
+
+// The variants of one nick; for a target, why the nick cannot fit it, if it cannot.
+QString writeVariants(Utf8Output &out, const QString &nick, const Request &request, const LetterTable &table,
+                      const TargetedGenerator *generator, RandomSource &random)
+{
+    if (generator) {
+        const DecorationPair *own = request.ownPair ? &*request.ownPair : nullptr;
+        const QString problem = generator->problem(nick, own, random);
+        if (!problem.isEmpty())
+            return problem;
+        for (int i = 0; i < request.count; ++i) {
+            out.append(generator->variant(nick, request.width, own, random));
+            out.endLine();
+        }
+        return QString();
+    }
     for (int i = 0; i < request.count; ++i) {
         // The nick's letters draw first, then the decoration, as in the window.
         const QString modified = ModifyNick(nick, table, random);
@@ -247,6 +363,7 @@ void writeVariants(Utf8Output &out, const QString &nick, const Request &request,
         }
         out.endLine();
     }
+    return QString();
 }
 
 // One nick a line from standard input, LF or CR LF at the end; false at its end.
@@ -282,13 +399,25 @@ int generate(const Request &request)
     const quint64 seed = request.seed.value_or(0);
     ClockRandom seeded([seed] { return seed; });
     RandomSource &random = request.seed ? static_cast<RandomSource &>(seeded) : programRandom();
+    std::optional<TargetedGenerator> generator;
+    if (request.target)
+        generator.emplace(*request.target, table);
+    const TargetedGenerator *rules = generator ? &*generator : nullptr;
+    auto cannotFit = [&](const QString &nick, const QString &problem) {
+        printError(QStringLiteral("'%1' cannot fit %2: %3").arg(nick, request.target->name, problem));
+    };
     Utf8Output out(stdout);
     if (!request.nicksFromStandardInput) {
-        writeVariants(out, request.nick, request, table, random);
+        const QString problem = writeVariants(out, request.nick, request, table, rules, random);
+        if (!problem.isEmpty()) {
+            cannotFit(request.nick, problem);
+            return ExitFileFailure;
+        }
         return out.flush() ? ExitDone : writeFailure(QStringLiteral("the variants"));
     }
 
     QByteArray line;
+    bool allFit = true;
     for (qint64 number = 1; readNick(stdin, line); ++number) {
         if (line.isEmpty())
             continue; // as the window makes nothing of an empty nick
@@ -298,7 +427,13 @@ int generate(const Request &request)
             out.flush();
             return usageError(*problem);
         }
-        writeVariants(out, nick, request, table, random);
+        // A nick that cannot fit is said and skipped, as a tool goes on past a bad file.
+        const QString problem = writeVariants(out, nick, request, table, rules, random);
+        if (!problem.isEmpty()) {
+            allFit = false;
+            out.flush();
+            cannotFit(nick, problem);
+        }
         // Each nick's variants go out as soon as they are made, for a nick typed by hand.
         if (!out.flush())
             return writeFailure(QStringLiteral("the variants"));
@@ -308,7 +443,9 @@ int generate(const Request &request)
                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return ExitFileFailure;
     }
-    return out.flush() ? ExitDone : writeFailure(QStringLiteral("the variants"));
+    if (!out.flush())
+        return writeFailure(QStringLiteral("the variants"));
+    return allFit ? ExitDone : ExitFileFailure;
 }
 
 // Classic first, then the shipped styles.
@@ -328,9 +465,14 @@ int run(const QStringList &arguments)
     const QCommandLineOption letters(QStringLiteral("letters"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
     const QCommandLineOption listStyles(QStringLiteral("list-styles"));
+    const QCommandLineOption target({QStringLiteral("t"), QStringLiteral("target")}, QString(), QStringLiteral("NAME"));
+    const QCommandLineOption listTargetsOption(QStringLiteral("list-targets"));
+    const QCommandLineOption checkOption(QStringLiteral("check"));
+    const QCommandLineOption plainOption(QStringLiteral("plain"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("V"), QStringLiteral("version")});
-    parser.addOptions({count, weird, left, right, style, letters, seed, listStyles, help, version});
+    parser.addOptions({count, weird, left, right, style, letters, seed, listStyles, target, listTargetsOption, checkOption,
+                       plainOption, help, version});
 
     const QString guiOption = guiOptionAmong(arguments);
     if (!guiOption.isEmpty())
@@ -357,6 +499,14 @@ int run(const QStringList &arguments)
     }
     if (parser.isSet(listStyles))
         return printLines(styleNames(), QStringLiteral("the style names"));
+    if (parser.isSet(listTargetsOption))
+        return listTargets();
+    if (parser.isSet(checkOption) && parser.isSet(plainOption))
+        return usageError(QStringLiteral("--check and --plain cannot go together"));
+    if (parser.isSet(checkOption))
+        return check(parser.positionalArguments(), parser.isSet(target) ? parser.value(target) : QString());
+    if (parser.isSet(plainOption))
+        return plain(parser.positionalArguments());
 
     Request request;
     const QStringList nicks = parser.positionalArguments();
@@ -430,6 +580,13 @@ int run(const QStringList &arguments)
         const QString path = styleLetterFilePath(name);
         request.letters.shownName = path;
         request.letters.path = QFile::encodeName(path);
+    }
+    TargetList targets;
+    if (parser.isSet(target)) {
+        targets = loadTargetsSaying();
+        request.target = findTarget(targets, parser.value(target));
+        if (!request.target)
+            return usageError(QStringLiteral("unknown target '%1' (see --list-targets)").arg(parser.value(target)));
     }
     return generate(request);
 }

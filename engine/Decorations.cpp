@@ -43,8 +43,7 @@ QString RandomWeirdChars(quint8 randomCount, qint16 count)
     return RandomWeirdChars(randomCount, count, programRandom());
 }
 
-namespace {
-char16_t partnerOf(char16_t c)
+char16_t mirrorPartner(char16_t c)
 {
     for (const MirrorPair &pair : MirrorPairs) {
         if (c == pair.first)
@@ -54,7 +53,6 @@ char16_t partnerOf(char16_t c)
     }
     return c;
 }
-} // namespace
 
 namespace {
 // Whether every character is a grapheme cluster of its own: nothing that joins or marks
@@ -79,7 +77,7 @@ QString MirrorWeird(const QString &decoration)
         // The decorations the program makes itself, and all ASCII text: no need to ask
         // where the clusters end.
         for (qsizetype p = decoration.size() - 1; p >= 0; --p)
-            result.append(QChar(partnerOf(decoration.at(p).unicode())));
+            result.append(QChar(mirrorPartner(decoration.at(p).unicode())));
         return result;
     }
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, decoration);
@@ -90,9 +88,9 @@ QString MirrorWeird(const QString &decoration)
         if (begin < 0)
             break;
         if (end - begin == 1)
-            result.append(QChar(partnerOf(decoration.at(begin).unicode())));
+            result.append(QChar(mirrorPartner(decoration.at(begin).unicode())));
         else
-            result.append(QStringView(decoration).mid(begin, end - begin)); // kept whole: a letter and its accents, a flag, a joined emoji
+            result.append(QStringView(decoration).mid(begin, end - begin)); // a letter and its marks, a flag ...
         end = begin;
     }
     return result;
