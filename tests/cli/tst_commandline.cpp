@@ -370,6 +370,16 @@ private slots:
                  qPrintable(text));
     }
 
+    // A terminal of 80 columns shows the help without wrapping it.
+    void helpFitsEightyColumns()
+    {
+        const Run result = run({QStringLiteral("--help")});
+        QCOMPARE(result.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(result.out).split(u'\n');
+        for (const QString &line : lines)
+            QVERIFY2(line.size() <= 80, qPrintable(QStringLiteral("%1 columns: %2").arg(line.size()).arg(line)));
+    }
+
     void usageErrors_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -599,6 +609,9 @@ private slots:
         QTest::newRow("nicks from standard input")
             << direct << QStringList{"-n", "2", "-l", "<", "-"} << QByteArray("ab\n\ncd\r\nef") << 0
             << "<A0B0>\n<A0B0>\n<C0D0>\n<C0D0>\n<E0F0>\n<E0F0>\n" << quiet;
+        QTest::newRow("a nick on standard input that cannot fit the target")
+            << direct << QStringList{"-t", "Strict", "-n", "1", "-"} << QByteArray("abcdefghi\nabc\n") << 1 << "\\S+\n"
+            << QRegularExpression::escape(brokenTarget()).toUtf8() + "Zorbel2: 'abcdefghi' cannot fit Strict: too long: 9 of 8 characters\n";
         QTest::newRow("no nicks on standard input") << direct << QStringList{"-"} << QByteArray("") << 0 << "" << quiet;
         QTest::newRow("a nick on standard input with a tab")
             << direct << QStringList{"-n", "1", "-l", "", "-"} << QByteArray("ab\nc\td\n") << 2 << "A0B0\n"
