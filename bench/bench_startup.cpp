@@ -1,9 +1,13 @@
-// Start-up against its floor: the time from exec to the first mapped window and the
-// peak memory at that moment, for the program and for a bare Qt window of its size,
-// started the same way in turns. Needs an X server without a window manager
+// Start-up against its floor: the time from exec to the first mapped window, to its
+// first drawn frame, and the peak memory when it was mapped, for the program and for a
+// bare Qt window of its size, started the same way in turns. Needs an X server without a window manager
 // (bench/run starts one with xvfb-run).
 //
 // Usage: bench_startup [RUNS]   (default 11 of each, after one unmeasured run of each)
+//        bench_startup --once COMMAND [ARGUMENTS...]
+//            runs the command once and interrupts it when its window is mapped,
+//            so a profiler around the program writes out what start-up cost, e.g.
+//            bench_startup --once valgrind --tool=callgrind build/Zorbel2
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -32,8 +36,9 @@ extern char **environ;
 namespace {
 struct Sample
 {
-    double ms = 0;
-    double mib = 0;
+    double mappedMs = 0; // the window is on the screen
+    double drawnMs = 0;  // and its first frame is drawn
+    double mib = 0;      // peak memory when it was mapped
 };
 
 double nowMs()
@@ -56,6 +61,23 @@ double peakMiB(pid_t pid)
     return 0;
 }
 
+// Whether the process is the one started or one of its descendants (a profiler may
+// run the program as its child).
+bool startedBy(pid_t process, pid_t started)
+{
+    for (int depth = 0; process > 1 && depth < 8; ++depth) {
+        if (process == started)
+            return true;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        // "pid (name) state ppid ...": the name may hold spaces, so count after the ')'.
+        const QByteArray text = stat.readAll();
+        process = pid_t(text.mid(text.lastIndexOf(')') + 2).split(' ').value(1).toInt());
+    }
+    return false;
+}
+
 class Display
 {
 public:
@@ -72,6 +94,15 @@ public:
             xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, sizeof name - 1, name), nullptr),
             &std::free);
         m_pidAtom = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+        // A black backdrop under every window started: where the last one was, the
+        // screen is black again, so what it drew is never taken for a new frame.
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const xcb_window_t backdrop = xcb_generate_id(m_connection);
+        const uint32_t values[] = {screen->black_pixel, 1};
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, backdrop, m_root, 0, 0, screen->width_in_pixels,
+                          screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_map_window(m_connection, backdrop);
         xcb_flush(m_connection);
     }
     ~Display() { xcb_disconnect(m_connection); }
@@ -80,9 +111,9 @@ public:
 
     bool ok() const { return !xcb_connection_has_error(m_connection) && m_pidAtom != XCB_ATOM_NONE; }
 
-    // Waits for a window of the process to be mapped; false after timeoutMs or when the
-    // process ended first.
-    bool waitForMap(pid_t pid, int timeoutMs)
+    // Waits for a window of the process to be mapped and returns it; none after
+    // timeoutMs or when the process ended first.
+    xcb_window_t waitForMap(pid_t pid, int timeoutMs)
     {
         const double end = nowMs() + timeoutMs;
         pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
@@ -91,16 +122,49 @@ public:
                 const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
                 const xcb_window_t window = mapped ? reinterpret_cast<xcb_map_notify_event_t *>(event)->window : 0;
                 std::free(event);
-                if (mapped && ownerOf(window) == pid)
-                    return true;
+                if (mapped && startedBy(ownerOf(window), pid))
+                    return window;
             }
             if (waitpid(pid, nullptr, WNOHANG) == pid)
-                return false;
+                return XCB_NONE;
             const int left = int(end - nowMs());
             if (left <= 0 || xcb_connection_has_error(m_connection))
-                return false;
+                return XCB_NONE;
             poll(&fd, 1, std::min(left, 50));
         }
+    }
+
+    // Waits until the window's middle shows white: both windows have a list there, so
+    // their first frame has been drawn. False after timeoutMs.
+    bool waitForFirstFrame(xcb_window_t window, int timeoutMs)
+    {
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr), &std::free);
+        if (!geometry || geometry->depth < 24)
+            return false;
+        // A 4 x 4 patch, so the root's weave showing through is never taken for white.
+        const int16_t x = int16_t(geometry->width / 2);
+        const int16_t y = int16_t(geometry->height / 2);
+        const double end = nowMs() + timeoutMs;
+        while (nowMs() < end) {
+            std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+                xcb_get_image_reply(m_connection,
+                                    xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, x, y, 4, 4,
+                                                  ~0u),
+                                    nullptr),
+                &std::free);
+            if (!image)
+                return false;
+            const uint8_t *pixels = xcb_get_image_data(image.get());
+            const int length = xcb_get_image_data_length(image.get());
+            bool white = length >= 64;
+            for (int i = 0; white && i < 16; ++i) // 32 bits a pixel: blue, green, red, unused
+                white = pixels[4 * i] == 0xff && pixels[4 * i + 1] == 0xff && pixels[4 * i + 2] == 0xff;
+            if (white)
+                return true;
+            usleep(250);
+        }
+        return false;
     }
 
 private:
@@ -121,28 +185,68 @@ private:
     xcb_atom_t m_pidAtom = XCB_ATOM_NONE;
 };
 
-// Starts the program with its output on /dev/null, waits for its window, stops it at
-// once so its memory is read at that moment, and ends it.
-bool measure(Display &display, const QByteArray &program, Sample *sample)
+// With ownGroup the process leads a process group of its own, so the profiler around
+// the program and the program itself can be told to end together.
+pid_t start(char *const argv[], bool quiet, bool ownGroup = false)
 {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (ownGroup) {
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char *argv[] = {const_cast<char *>(program.constData()), nullptr};
+    if (quiet) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
     pid_t pid = 0;
-    const double start = nowMs();
-    const int error = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ);
+    const int error = posix_spawnp(&pid, argv[0], &actions, &attributes, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
+    posix_spawnattr_destroy(&attributes);
+    return error == 0 ? pid : 0;
+}
+
+// Starts the program with its output on /dev/null, waits for its window, reads its
+// peak memory at once, waits for the first frame and ends the program.
+bool measure(Display &display, const QByteArray &program, Sample *sample)
+{
+    char *argv[] = {const_cast<char *>(program.constData()), nullptr};
+    const double begin = nowMs();
+    const pid_t pid = start(argv, true);
+    if (pid == 0)
         return false;
-    const bool mapped = display.waitForMap(pid, 20000);
-    sample->ms = nowMs() - start;
-    kill(pid, SIGSTOP);
+    const xcb_window_t window = display.waitForMap(pid, 20000);
+    sample->mappedMs = nowMs() - begin;
     sample->mib = peakMiB(pid);
+    const bool drawn = window != XCB_NONE && display.waitForFirstFrame(window, 20000);
+    sample->drawnMs = nowMs() - begin;
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    return mapped && sample->mib > 0;
+    return drawn && sample->mib > 0;
+}
+
+int runOnce(Display &display, char *argv[], QTextStream &out)
+{
+    const double begin = nowMs();
+    const pid_t pid = start(argv, false, true);
+    if (pid == 0)
+        return 1;
+    const xcb_window_t window = display.waitForMap(pid, 600000);
+    const double ms = nowMs() - begin;
+    const bool mapped = window != XCB_NONE;
+    if (mapped && qEnvironmentVariableIsSet("BENCH_FRAME")) {
+        display.waitForFirstFrame(window, 600000);
+        out << "first frame after " << nowMs() - begin << " ms\n";
+    }
+    // An interrupt, as from the terminal: valgrind and perf stat write out what they saw.
+    kill(-pid, SIGINT);
+    waitpid(pid, nullptr, 0);
+    if (!mapped)
+        return 1;
+    out << "first window after " << ms << " ms\n";
+    return 0;
 }
 
 double median(std::vector<double> values)
@@ -175,8 +279,12 @@ int main(int argc, char *argv[])
         out << "start-up: no X display (bench/run starts one with xvfb-run)\n";
         return 1;
     }
+    if (argc > 2 && qstrcmp(argv[1], "--once") == 0)
+        return runOnce(display, argv + 2, out);
+
     const QByteArray programs[] = {QByteArrayLiteral(ZORBEL2_PROGRAM), QByteArrayLiteral(BARE_WINDOW_PROGRAM)};
-    std::vector<double> ms[2];
+    std::vector<double> mapped[2];
+    std::vector<double> drawn[2];
     std::vector<double> mib[2];
     for (int run = -1; run < runs; ++run) {
         for (int which = 0; which < 2; ++which) {
@@ -186,19 +294,26 @@ int main(int argc, char *argv[])
                 return 1;
             }
             if (run >= 0) { // the first run of each only warms the caches
-                ms[which].push_back(sample.ms);
+                mapped[which].push_back(sample.mappedMs);
+                drawn[which].push_back(sample.drawnMs);
                 mib[which].push_back(sample.mib);
             }
         }
     }
 
-    const double time[] = {median(ms[0]), median(ms[1])};
+    const double shown[] = {median(mapped[0]), median(mapped[1])};
+    const double frame[] = {median(drawn[0]), median(drawn[1])};
     const double memory[] = {median(mib[0]), median(mib[1])};
     out << qSetRealNumberPrecision(1) << Qt::fixed;
-    out << "start-up to the first shown window, median of " << runs << " alternating runs:\n";
-    out << "  Zorbel2      " << time[0] << " ms  " << memory[0] << " MiB peak\n";
-    out << "  bare window  " << time[1] << " ms  " << memory[1] << " MiB peak\n";
-    out << qSetRealNumberPrecision(2) << "  ratio        " << time[0] / time[1] << "      " << memory[0] / memory[1]
-        << " (goal at most 1.15 each)\n";
+    out << "start-up, median of " << runs << " alternating runs:  window shown   first frame   peak memory\n";
+    out << "  Zorbel2                             " << qSetFieldWidth(8) << shown[0] << qSetFieldWidth(0) << " ms  "
+        << qSetFieldWidth(8) << frame[0] << qSetFieldWidth(0) << " ms  " << qSetFieldWidth(8) << memory[0]
+        << qSetFieldWidth(0) << " MiB\n";
+    out << "  bare window                         " << qSetFieldWidth(8) << shown[1] << qSetFieldWidth(0) << " ms  "
+        << qSetFieldWidth(8) << frame[1] << qSetFieldWidth(0) << " ms  " << qSetFieldWidth(8) << memory[1]
+        << qSetFieldWidth(0) << " MiB\n";
+    out << qSetRealNumberPrecision(2) << "  ratio (goal at most 1.15)           " << qSetFieldWidth(8)
+        << shown[0] / shown[1] << qSetFieldWidth(0) << "     " << qSetFieldWidth(8) << frame[0] / frame[1]
+        << qSetFieldWidth(0) << "     " << qSetFieldWidth(8) << memory[0] / memory[1] << qSetFieldWidth(0) << "\n";
     return 0;
 }

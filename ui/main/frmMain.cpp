@@ -250,15 +250,6 @@ void frmMain::buildLayout()
     sbMain->addWidget(sbPanels[0], 1);
     sbMain->addPermanentWidget(sbPanels[1]);
 
-    dlgMain = new QFileDialog(this, QStringLiteral("Save List"));
-    dlgMain->setObjectName(QStringLiteral("dlgMain"));
-    dlgMain->setOption(QFileDialog::DontUseNativeDialog);
-    dlgMain->setOption(QFileDialog::HideNameFilterDetails);
-    dlgMain->setAcceptMode(QFileDialog::AcceptSave);
-    dlgMain->setFileMode(QFileDialog::AnyFile);
-    dlgMain->setNameFilters(fileDialogFilters(ListFilter));
-    dlgMain->setDefaultSuffix(QStringLiteral("txt"));
-
     // Names for assistive technologies, from the captions beside the controls; the
     // option buttons and Generate carry their own.
     txtNormal->setAccessibleName(QStringLiteral("Normal Nick"));
@@ -474,7 +465,7 @@ void frmMain::mnuCopy_Click()
 
 void frmMain::mnuFileSave_Click()
 {
-    const QString path = askForPath(dlgMain);
+    const QString path = askForPath(saveDialog());
     if (path.isEmpty())
         return;
     QStringList items;
@@ -491,6 +482,21 @@ void frmMain::mnuFileSave_Click()
                              QStringLiteral("The list could not be saved to\n%1\n\n%2\n\n%3")
                                  .arg(QDir::toNativeSeparators(path), reason, outcome));
     }
+}
+
+QFileDialog *frmMain::saveDialog()
+{
+    // Made at the first Save List, not at start-up: a file dialog costs the first frame
+    // more than the rest of the window. Kept, so it remembers its folder.
+    if (!dlgMain) {
+        dlgMain = makeFileDialog(this, QStringLiteral("Save List"), QStringLiteral("dlgMain"));
+        dlgMain->setOption(QFileDialog::HideNameFilterDetails);
+        dlgMain->setAcceptMode(QFileDialog::AcceptSave);
+        dlgMain->setFileMode(QFileDialog::AnyFile);
+        dlgMain->setNameFilters(fileDialogFilters(ListFilter));
+        dlgMain->setDefaultSuffix(QStringLiteral("txt"));
+    }
+    return dlgMain;
 }
 
 void frmMain::mnuQuit_Click()
