@@ -18,11 +18,10 @@ int slotOf(char32_t code)
     return -1;
 }
 
-// One letter's pick: the caller has checked that the character is a letter. Returns
-// nullptr when the slot has nothing to pick from.
-const QString *pickLookAlike(int slot, bool small, const LetterTable &table, RandomSource &random)
+// One letter's pick from its look-alikes. Returns nullptr when there is nothing to pick
+// from; the reseed and the draw happen all the same.
+const QString *pickLookAlike(const QStringList &pieces, RandomSource &random)
 {
-    const QStringList &pieces = table.pieces(slot, small);
     random.ReseedRandom();
     // The factor is the number of the last piece, not the count: the last look-alike
     // of a line is never picked, which is why letter files end their lines with a space.
@@ -33,18 +32,70 @@ const QString *pickLookAlike(int slot, bool small, const LetterTable &table, Ran
     const auto k = qsizetype(std::floor(double(last) * r));
     return &pieces[k];
 }
+
+// Appends what replaces the character at p and moves p past it. An ASCII letter picks
+// from its slot, a digit from its own line when the table has one. In a UTF-8 table a
+// letter with diacritics picks for its base letter and keeps its marks after the pick
+// (canonical decomposition); a Windows-1252 table, Classic's, changes ASCII letters only.
+void appendModified(QString &result, const QString &nick, qsizetype &p, const LetterTable &table,
+                    RandomSource &random)
+{
+    const QChar c = nick.at(p++);
+    const char16_t code = c.unicode();
+    const int slot = slotOf(code);
+    if (slot >= 0) {
+        const QString *pick = pickLookAlike(table.pieces(slot, code >= u'a'), random);
+        if (pick)
+            result.append(*pick);
+        else
+            result.append(c);
+        return;
+    }
+    if (code >= u'0' && code <= u'9') {
+        const QStringList &pieces = table.digitPieces(code - u'0');
+        if (pieces.isEmpty()) {
+            result.append(c); // no line for the digit: nothing drawn, as for any character
+            return;
+        }
+        const QString *pick = pickLookAlike(pieces, random);
+        if (pick)
+            result.append(*pick);
+        else
+            result.append(c);
+        return;
+    }
+    // Latin letters with diacritics all lie in the Basic Multilingual Plane; a surrogate
+    // pair goes through as its two halves, in order.
+    if (code < 0xC0 || !table.utf8() || QChar::decompositionTag(code) != QChar::Canonical) {
+        result.append(c);
+        return;
+    }
+    const QString decomposed = QString(c).normalized(QString::NormalizationForm_D);
+    const char16_t base = decomposed.at(0).unicode();
+    const int baseSlot = slotOf(base);
+    if (baseSlot < 0) {
+        result.append(c); // a Greek or Cyrillic letter with its accent stays as it is
+        return;
+    }
+    // The marks follow the whole look-alike, so with a look-alike of several characters
+    // they sit on its last one.
+    const QString *pick = pickLookAlike(table.pieces(baseSlot, base >= u'a'), random);
+    if (pick)
+        result.append(*pick).append(QStringView(decomposed).mid(1));
+    else
+        result.append(c);
+}
 } // namespace
 
 QString ModifyLetter(const QString &letter, const LetterTable &table, RandomSource &random)
 {
-    if (letter.isEmpty())
+    // One character only: a text of more (or a surrogate pair) comes back as it is.
+    if (letter.size() != 1)
         return letter;
-    const char16_t code = letter.at(0).unicode();
-    const int slot = slotOf(code);
-    if (slot < 0 || letter.size() != 1)
-        return letter;
-    const QString *pick = pickLookAlike(slot, code >= u'a', table, random);
-    return pick ? *pick : letter;
+    QString result;
+    qsizetype p = 0;
+    appendModified(result, letter, p, table, random);
+    return result;
 }
 
 QString ModifyLetter(const QString &letter)
@@ -57,19 +108,8 @@ QString ModifyNick(const QString &nick, const LetterTable &table, RandomSource &
     QString result;
     result.reserve(nick.size() * 2);
     const qsizetype length = nick.size();
-    for (qsizetype p = 0; p < length; ++p) {
-        const QChar c = nick.at(p);
-        const int slot = slotOf(c.unicode());
-        if (slot < 0) {
-            result.append(c); // a surrogate pair goes through as its two halves, in order
-            continue;
-        }
-        const QString *pick = pickLookAlike(slot, c.unicode() >= u'a', table, random);
-        if (pick)
-            result.append(*pick);
-        else
-            result.append(c);
-    }
+    for (qsizetype p = 0; p < length;)
+        appendModified(result, nick, p, table, random);
     return result;
 }
 

@@ -96,6 +96,13 @@ private slots:
         writeFile(fixture(QStringLiteral("styles/Tall.dat")), letterFile("7"));
         writeFile(fixture(QStringLiteral("styles/Bold Script.dat")), letterFile("8"));
         writeFile(fixture(QStringLiteral("own.dat")), letterFile("5"));
+        // A UTF-8 style with lines for the digits (53 to 62).
+        QByteArray marked = letterFile("\xC2\xBA");
+        for (int k = 0; k < 26; ++k)
+            marked += "\r\n";
+        for (char d = '0'; d <= '9'; ++d)
+            marked += QByteArray(1, d) + "\xC2\xBA \r\n";
+        writeFile(fixture(QStringLiteral("styles/Marked.dat")), marked);
         writeFile(fixture(QStringLiteral("empty.dat")), QByteArray());
         writeFile(fixture(QStringLiteral("blank.dat")), "\r\n\r\n\r\n");
     }
@@ -159,6 +166,13 @@ private slots:
             << QStringList{"--style", "Bold Script", "ab"} << 10 << w + "{5}" << "A8B8" << "" << 1;
         QTest::newRow("--style=NAME") << QStringList{"--style=Tall", "ab"} << 10 << w + "{5}" << "A7B7" << "" << 1;
         QTest::newRow("-s Classic") << QStringList{"-s", "Classic", "ab"} << 10 << w + "{5}" << "A0B0" << "" << 1;
+        // A style turns digits and accented letters too; Classic leaves them.
+        QTest::newRow("-s Classic, digits and accents")
+            << QStringList{"-s", "Classic", QStringLiteral("Zo\u00EB_\u00DC 42")} << 10 << w + "{5}"
+            << QStringLiteral("Z0O0\u00EB_\u00DC 42") << "" << 1;
+        QTest::newRow("-s with digits and accents")
+            << QStringList{"-s", "Marked", QStringLiteral("Zo\u00EB_U\u0308 42")} << 10 << w + "{5}"
+            << QStringLiteral("Z\u00BAO\u00BAE\u00BA\u0308_U\u00BA\u0308 4\u00BA2\u00BA") << "" << 1;
         QTest::newRow("--letters")
             << QStringList{"--letters", fixture("own.dat"), "ab"} << 10 << w + "{5}" << "A5B5" << "" << 1;
     }
@@ -213,7 +227,7 @@ private slots:
         QTest::newRow("--help") << QStringList{"--help"} << false
                                 << R"((?s)Usage: Zorbel2 \[options\] NICK\n.*\n  -n, --count N .*\n      --list-styles .*\n)";
         QTest::newRow("-h before a bad count") << QStringList{"-h", "-n", "0", "ab"} << false << "Usage: (.*\n)+";
-        QTest::newRow("--list-styles") << QStringList{"--list-styles"} << false << "Bold Script\nTall\n";
+        QTest::newRow("--list-styles") << QStringList{"--list-styles"} << false << "Bold Script\nMarked\nTall\n";
         QTest::newRow("--list-styles, no styles folder") << QStringList{"--list-styles"} << true << "";
     }
 

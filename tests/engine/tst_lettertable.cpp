@@ -226,9 +226,58 @@ private slots:
         QCOMPARE(table.slot(0, true), smallA);
         QCOMPARE(table.slot(1, true), smallB);
         QCOMPARE(table.slot(25, false), QStringLiteral("L25"));
-        // The 53rd line of a UTF-8 file is dropped like the 27th of a Windows-1252 one.
+        // The 53rd line of a UTF-8 file goes to the digit 0, never to a letter.
         if (table.casesApart())
             QCOMPARE(table.slot(25, true), bytes.contains("L27") ? QStringLiteral("L26") : QString());
+    }
+
+    // Lines 53 to 62 of a UTF-8 file are the digits 0 to 9, whatever lines 27 to 52 hold;
+    // a file without them, or a Windows-1252 one, leaves every digit as it is.
+    void digits_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("digits");
+        QTest::addColumn<bool>("casesApart");
+        QTest::addColumn<int>("lines");
+        const QByteArray letters = "\xC3\xA9 \r\n" + numberedLines(25, "\r\n");
+        const QByteArray smalls = numberedLines(26, "\r\n");
+        QByteArray digitLines;
+        QStringList digits;
+        for (int d = 0; d < LetterTable::DigitCount; ++d) {
+            digitLines += "D" + QByteArray::number(d) + " \r\n";
+            digits.append(QStringLiteral("D%1 ").arg(d));
+        }
+        const QStringList none(LetterTable::DigitCount);
+        QTest::newRow("62 lines") << letters + smalls + digitLines << digits << true << 62;
+        QTest::newRow("63 lines") << letters + smalls + digitLines + "x\r\n" << digits << true << 62;
+        QTest::newRow("digits after 26 empty lines") << letters + QByteArray(26, '\r') + digitLines << digits << false << 62;
+        QStringList zeroOnly = none;
+        zeroOnly[0] = QStringLiteral("D0 ");
+        QTest::newRow("line 53 only") << letters + smalls + "D0 \r\n" << zeroOnly << true << 53;
+        QTest::newRow("52 lines") << letters + smalls << none << true << 52;
+        QTest::newRow("26 lines") << letters << none << false << 26;
+        QTest::newRow("empty lines 53 to 62") << letters + smalls + QByteArray(10, '\r') << none << true << 52;
+        QTest::newRow("Windows-1252, 62 lines") << "\xE9 \r\n" + numberedLines(51, "\r\n") + digitLines << none
+                                                << false << 26;
+    }
+    void digits()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, digits);
+        QFETCH(bool, casesApart);
+        QFETCH(int, lines);
+        const QString path = m_dir.filePath(QStringLiteral("digits"));
+        writeFile(path, bytes);
+        LetterTable table;
+        const LetterFileLoad load = loadLetterTable(table, path);
+        QCOMPARE(load.lines, lines);
+        QCOMPARE(table.casesApart(), casesApart);
+        QCOMPARE(load.filled, LetterTable::SlotCount);
+        QStringList got;
+        for (int d = 0; d < LetterTable::DigitCount; ++d)
+            got.append(table.digitSlot(d));
+        QCOMPARE(got, digits);
+        QCOMPARE(table.slot(25, false), QStringLiteral("L25"));
     }
 
     // What filled counts: letters with something to pick, not lines read.

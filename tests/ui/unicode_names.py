@@ -1,0 +1,16 @@
+#!/usr/bin/env python3
+"""For tst_styles: reads code points (hex, one a line) and prints each one's Unicode
+name, or nothing for one without. With --stand-ins, prints the recipe's named stand-ins
+instead, one "style<TAB>letter<TAB>look-alike" a line."""
+import pathlib
+import sys
+import unicodedata
+
+if sys.argv[1:] == ["--stand-ins"]:
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "resources" / "recipe"))
+    import styles
+    for (style, letter), piece in styles.STAND_INS.items():
+        print(f"{style}\t{letter}\t{piece}")
+else:
+    for line in sys.stdin:
+        print(unicodedata.name(chr(int(line, 16)), ""))
