@@ -70,6 +70,16 @@ private slots:
         QCOMPARE(programLetterTable().slot(0), QStringLiteral("A1 A2 A3 "));
     }
 
+    // Qt never looks for its plugins beside the program, where the styles folder lies:
+    // it would open every letter file in it at each start-up.
+    void pluginSearchLeavesTheProgramFolderAlone()
+    {
+        const QString folder = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+        QVERIFY2(QDir(folder + QStringLiteral("/styles")).exists(), "the test runs without the styles beside it");
+        QVERIFY2(!QCoreApplication::libraryPaths().contains(folder),
+                 qPrintable(QCoreApplication::libraryPaths().join(u' ') + QStringLiteral(" holds the program's folder")));
+    }
+
     void layout_data()
     {
         // The layout as it stands in twips. The font is the one asked for; an empty

@@ -33,6 +33,16 @@
 #include <QScreen>
 #include <QStatusBar>
 
+// Qt looks for plugins in the program's own folder too, and takes the styles folder
+// beside the program for one of style plugins: it would open every letter file there
+// while the application starts. No plugin of ours lives there. This runs inside the
+// application object's constructor, before Qt first looks.
+static void keepPluginSearchOutOfTheProgramFolder()
+{
+    QCoreApplication::removeLibraryPath(QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+}
+Q_COREAPP_STARTUP_FUNCTION(keepPluginSearchOutOfTheProgramFolder)
+
 const QString frmMain::ListFilter = QStringLiteral("Text Files (*.txt)|*.txt;|All Formats(*.*)|*.*;|");
 
 namespace {
