@@ -3,7 +3,10 @@
 // bare Qt window of its size, started the same way in turns. Needs an X server without a window manager
 // (bench/run starts one with xvfb-run).
 //
-// Usage: bench_startup [RUNS]   (default 11 of each, after one unmeasured run of each)
+// Usage: bench_startup [RUNS [PROGRAM [FLOOR]]]
+//            RUNS of each (default 11) after one unmeasured run of each; PROGRAM and
+//            FLOOR stand in for the program and the bare window, to set one build of
+//            the program against another
 //        bench_startup --once COMMAND [ARGUMENTS...]
 //            runs the command once and interrupts it when its window is mapped,
 //            so a profiler around the program writes out what start-up cost, e.g.
@@ -12,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -167,6 +171,15 @@ public:
         return false;
     }
 
+    // Lets the server and the system finish with the program just ended.
+    void settle()
+    {
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection))
+            std::free(event);
+        usleep(100000);
+    }
+
 private:
     pid_t ownerOf(xcb_window_t window)
     {
@@ -224,6 +237,7 @@ bool measure(Display &display, const QByteArray &program, Sample *sample)
     sample->drawnMs = nowMs() - begin;
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+    display.settle();
     return drawn && sample->mib > 0;
 }
 
@@ -282,12 +296,15 @@ int main(int argc, char *argv[])
     if (argc > 2 && qstrcmp(argv[1], "--once") == 0)
         return runOnce(display, argv + 2, out);
 
-    const QByteArray programs[] = {QByteArrayLiteral(ZORBEL2_PROGRAM), QByteArrayLiteral(BARE_WINDOW_PROGRAM)};
+    const QByteArray programs[] = {argc > 2 ? QByteArray(argv[2]) : QByteArrayLiteral(ZORBEL2_PROGRAM),
+                                   argc > 3 ? QByteArray(argv[3]) : QByteArrayLiteral(BARE_WINDOW_PROGRAM)};
     std::vector<double> mapped[2];
     std::vector<double> drawn[2];
     std::vector<double> mib[2];
     for (int run = -1; run < runs; ++run) {
-        for (int which = 0; which < 2; ++which) {
+        // Each goes first in every other round: the one after another's end is slower.
+        for (int turn = 0; turn < 2; ++turn) {
+            const int which = (turn + run + 1) % 2;
             Sample sample;
             if (!measure(display, programs[which], &sample)) {
                 out << "start-up: " << programs[which] << " showed no window\n";
@@ -306,10 +323,10 @@ int main(int argc, char *argv[])
     const double memory[] = {median(mib[0]), median(mib[1])};
     out << qSetRealNumberPrecision(1) << Qt::fixed;
     out << "start-up, median of " << runs << " alternating runs:  window shown   first frame   peak memory\n";
-    out << "  Zorbel2                             " << qSetFieldWidth(8) << shown[0] << qSetFieldWidth(0) << " ms  "
+    out << "  " << QFileInfo(QString::fromLocal8Bit(programs[0])).fileName().leftJustified(34) << qSetFieldWidth(8) << shown[0] << qSetFieldWidth(0) << " ms  "
         << qSetFieldWidth(8) << frame[0] << qSetFieldWidth(0) << " ms  " << qSetFieldWidth(8) << memory[0]
         << qSetFieldWidth(0) << " MiB\n";
-    out << "  bare window                         " << qSetFieldWidth(8) << shown[1] << qSetFieldWidth(0) << " ms  "
+    out << "  " << QFileInfo(QString::fromLocal8Bit(programs[1])).fileName().leftJustified(34) << qSetFieldWidth(8) << shown[1] << qSetFieldWidth(0) << " ms  "
         << qSetFieldWidth(8) << frame[1] << qSetFieldWidth(0) << " ms  " << qSetFieldWidth(8) << memory[1]
         << qSetFieldWidth(0) << " MiB\n";
     out << qSetRealNumberPrecision(2) << "  ratio (goal at most 1.15)           " << qSetFieldWidth(8)

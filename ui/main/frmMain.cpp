@@ -33,6 +33,8 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <future>
+
 // Qt looks for plugins in the program's own folder too, and takes the styles folder
 // beside the program for one of style plugins: it would open every letter file there
 // while the application starts. No plugin of ours lives there. This runs inside the
@@ -52,7 +54,12 @@ const QColor BackColour(195, 202, 244);
 class ClientArea : public QWidget
 {
 public:
-    explicit ClientArea(QWidget *parent) : QWidget(parent), m_picture(QStringLiteral(":/background.gif"))
+    // The picture is decoded on another thread while the rest of the window is built,
+    // in the form painting wants; the first paint takes it over.
+    explicit ClientArea(QWidget *parent)
+        : QWidget(parent), m_decoding(std::async(std::launch::async, [] {
+              return QImage(QStringLiteral(":/background.gif")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+          }))
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -60,12 +67,15 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        if (m_decoding.valid())
+            m_picture = QPixmap::fromImage(m_decoding.get());
         QPainter painter(this);
         painter.fillRect(rect(), BackColour);
         painter.drawPixmap(0, 0, m_picture);
     }
 
 private:
+    std::future<QImage> m_decoding;
     QPixmap m_picture;
 };
 
