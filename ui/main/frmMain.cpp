@@ -58,7 +58,9 @@ public:
     // in the form painting wants; the first paint takes it over.
     explicit ClientArea(QWidget *parent)
         : QWidget(parent), m_decoding(std::async(std::launch::async, [] {
-              return QImage(QStringLiteral(":/background.gif")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+              QImage picture(QStringLiteral(":/background.gif"));
+              picture.convertTo(QImage::Format_ARGB32_Premultiplied); // in place: no second copy
+              return picture;
           }))
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
