@@ -41,6 +41,10 @@ FileBytes readDescriptorBytes(int descriptor, qint64 limit)
     for (;;) {
         const qsizetype used = result.bytes.size();
         qsizetype room = Chunk;
+        // A plain file's size is known: ask for it and a byte over, not a whole chunk,
+        // so reading a small file at start-up takes no more memory than the file.
+        if (result.sizeKnown)
+            room = qBound<qint64>(1, result.size + 1 - used, Chunk);
         if (limit >= 0)
             room = qMin<qint64>(room, limit + 1 - used); // one byte past the limit tells it is too large
         result.bytes.resize(used + room);
