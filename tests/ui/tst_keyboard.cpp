@@ -352,15 +352,22 @@ private slots:
         // Alt+F S saves the list, the name typed into the dialog.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("keys.txt"));
-        bool answered = false;
-        onModal<QFileDialog>([&](QFileDialog *) {
-            answered = true;
+        QString typedInto = QStringLiteral("<no file dialog>");
+        onModal<QFileDialog>([&](QFileDialog *dialog) {
+            // Keys reach the dialog once the window system has made it active; a dialog
+            // the keys leave open is closed later, so the test fails instead of hanging.
+            if (!QTest::qWaitForWindowActive(dialog)) {
+                dialog->reject();
+                return;
+            }
+            QTimer::singleShot(10000, dialog, &QDialog::reject);
+            typedInto = focusName();
             type(path);
             press(Qt::Key_Return);
         });
         press(Qt::Key_F, Qt::AltModifier);
         press(Qt::Key_S);
-        QVERIFY2(answered, "no file dialog");
+        QCOMPARE(typedInto, QStringLiteral("fileNameEdit"));
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), (made.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());

@@ -486,18 +486,16 @@ void DMSlider::paintEvent(QPaintEvent *)
         painter.setPen(systemColour(6)); // window frame
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (!hasFocus()) {
-        painter.drawImage(QPoint(m_borderStyle, m_borderStyle), m_surface);
-        return;
+    QImage shown = m_surface;
+    if (hasFocus() && !shown.isNull()) {
+        // The focus shows as a rectangle one pixel inside the surface, its pixels
+        // inverted: it stands apart from the border and from whatever track and handle
+        // lie beneath. It is drawn on a copy; the surface keeps the slider alone.
+        QPainter focus(&shown);
+        focus.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        focus.setPen(QColor(Qt::white));
+        focus.drawRect(shown.rect().adjusted(1, 1, -2, -2));
     }
-    // The focus shows as a rectangle one pixel inside the surface, its pixels inverted:
-    // it stands apart from the border and from whatever track and handle lie beneath.
-    QImage shown = m_surface.copy();
-    QPainter focus(&shown);
-    focus.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    focus.setPen(QColor(Qt::white));
-    focus.drawRect(shown.rect().adjusted(1, 1, -2, -2));
-    focus.end();
     painter.drawImage(QPoint(m_borderStyle, m_borderStyle), shown);
 }
 
