@@ -1,8 +1,10 @@
 // The command line's speed and memory: 1,000,000 variants of a 12-letter nick with
-// random decorations, written to /dev/null by the real program.
+// random decorations, written to /dev/null by the real program; the same for a strict
+// target and a loose one; and --check over a million lines.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <sys/resource.h>
@@ -17,10 +19,12 @@ struct Result
 };
 
 // Runs the program to /dev/null; the peak memory is the child's own, from wait4().
-Result runProgram(const QString &program, const QStringList &arguments)
+Result runProgram(const QString &program, const QStringList &arguments, const QString &input = QString())
 {
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
+    if (!input.isEmpty())
+        process.setStandardInputFile(input);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     Result result;
     QElapsedTimer timer;
@@ -60,5 +64,29 @@ int main(int argc, char *argv[])
             << qRound64(count / big.seconds / 1000) << " thousand a second (goal 1000); peak memory "
             << big.peakKilobytes << " KB against " << small.peakKilobytes << " KB for 10 variants\n";
     }
+    for (const QString &target : {QStringLiteral("Epic Games display name"), QStringLiteral("Discord nickname")}) {
+        const int count = 1000000;
+        const Result big = runProgram(program, {"-n", QString::number(count), "-t", target, nick});
+        if (!big.ok) {
+            out << "the program failed for " << target << "\n";
+            return 1;
+        }
+        out << "-t '" << target << "': " << count << " variants in " << qRound64(big.seconds * 1000) << " ms, "
+            << qRound64(count / big.seconds / 1000) << " thousand a second (goal 1000)\n";
+    }
+    // A million lines of variants to check against every shipped target.
+    QTemporaryFile lines;
+    if (!lines.open())
+        return 1;
+    {
+        QProcess make;
+        make.setStandardOutputFile(lines.fileName());
+        make.start(program, {"-n", "1000000", "-w", "0", nick});
+        if (!make.waitForFinished(600000))
+            return 1;
+    }
+    const Result checked = runProgram(program, {"--check", "-"}, lines.fileName());
+    out << "--check of 1000000 lines against every target in " << qRound64(checked.seconds * 1000) << " ms, "
+        << qRound64(1000000 / checked.seconds / 1000) << " thousand lines a second\n";
     return 0;
 }

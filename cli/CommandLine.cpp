@@ -8,6 +8,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstdio>
@@ -33,11 +35,23 @@ const char HelpText[] =
     "  -s, --style NAME   a shipped style (see --list-styles), or Classic (the default: Letters.dat)\n"
     "      --letters FILE a letter file of your own\n"
     "      --list-styles  print the shipped styles' names, one a line\n"
+    "  -t, --target NAME  make only variants that fit a place's rules (see --list-targets);\n"
+    "                     when none can, say why and end with status 1\n"
+    "      --list-targets print the targets: name, kind, length rule and source, tab-separated\n"
+    "      --check [TEXT...|-]\n"
+    "                     for each text (each line of standard input for - or none) and each\n"
+    "                     target (or only --target's): the text, the target, and \"fits\" or\n"
+    "                     the first reason it does not, tab-separated; status 0 when all fit\n"
+    "      --plain [TEXT...|-]\n"
+    "                     read each text (or line) back as plain text: look-alikes become\n"
+    "                     their letters, the mirrored decorations at both ends go\n"
     "  -h, --help         show this help\n"
     "  -v, --version      show the version\n"
     "\n"
+    "Targets are read from targets/ beside the program and from ~/.local/share/Zorbel2/targets.\n"
     "Without arguments Zorbel2 opens its window. Exit status: 0 done, 1 a letter file\n"
-    "could not be used, 2 a usage error.\n";
+    "could not be used, a nick cannot fit the target or (--check) a text does not fit,\n"
+    "2 a usage error.\n";
 
 void printError(const QString &message)
 {
@@ -106,7 +120,98 @@ struct Request
     int width = DefaultWidth;
     std::optional<DecorationPair> ownPair;
     QString letterFile;
+    const Target *target = nullptr;
 };
+
+// Target files that were refused, each said on standard error; the others serve.
+TargetList loadTargetsSaying()
+{
+    TargetList list = loadTargets();
+    for (const QString &error : list.errors)
+        printError(QStringLiteral("target file refused: ") + error);
+    return list;
+}
+
+// The texts given, or the lines of standard input for "-" or none.
+QStringList textsFrom(const QStringList &given)
+{
+    if (!given.isEmpty() && given != QStringList{QStringLiteral("-")})
+        return given;
+    QStringList lines;
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return lines;
+    // Read whole: a pipe may not know it is at its end until a read comes back empty.
+    const QByteArray bytes = in.readAll();
+    QList<QByteArray> raw = bytes.split('\n');
+    if (!raw.isEmpty() && raw.last().isEmpty())
+        raw.removeLast();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    for (QByteArray &line : raw) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.append(utf8(line));
+    }
+    return lines;
+}
+
+int writeOut(Utf8Output &out)
+{
+    if (!out.flush()) {
+        printError(QStringLiteral("cannot write the output: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return ExitFileFailure;
+    }
+    return ExitDone;
+}
+
+int listTargets()
+{
+    const TargetList list = loadTargetsSaying();
+    Utf8Output out(stdout);
+    for (const Target &target : list.targets) {
+        out.append(target.name + u'\t' + target.kind + u'\t' + target.lengthRule() + u'\t' + target.source);
+        out.endLine();
+    }
+    return writeOut(out);
+}
+
+int check(const QStringList &texts, const QString &only)
+{
+    const TargetList list = loadTargetsSaying();
+    std::vector<const Target *> targets;
+    if (!only.isNull()) {
+        const Target *target = findTarget(list, only);
+        if (!target)
+            return usageError(QStringLiteral("unknown target '%1' (see --list-targets)").arg(only));
+        targets.push_back(target);
+    } else {
+        for (const Target &target : list.targets)
+            targets.push_back(&target);
+    }
+    bool allFit = true;
+    Utf8Output out(stdout);
+    for (const QString &text : textsFrom(texts)) {
+        for (const Target *target : targets) {
+            const QString problem = target->firstProblem(text);
+            allFit = allFit && problem.isEmpty();
+            out.append(text + u'\t' + target->name + u'\t' + (problem.isEmpty() ? QStringLiteral("fits") : problem));
+            out.endLine();
+        }
+    }
+    const int written = writeOut(out);
+    return written != ExitDone ? written : allFit ? ExitDone : ExitFileFailure;
+}
+
+int plain(const QStringList &texts)
+{
+    const PlainReader reader = programPlainReader();
+    Utf8Output out(stdout);
+    for (const QString &text : textsFrom(texts)) {
+        out.append(reader.read(text));
+        out.endLine();
+    }
+    return writeOut(out);
+}
 
 int generate(const Request &request)
 {
@@ -119,6 +224,20 @@ int generate(const Request &request)
 
     RandomSource &random = programRandom();
     Utf8Output out(stdout);
+    if (request.target) {
+        const TargetedGenerator generator(*request.target, table);
+        const DecorationPair *own = request.ownPair ? &*request.ownPair : nullptr;
+        const QString problem = generator.problem(request.nick, own, random);
+        if (!problem.isEmpty()) {
+            printError(QStringLiteral("'%1' cannot fit %2: %3").arg(request.nick, request.target->name, problem));
+            return ExitFileFailure;
+        }
+        for (int i = 0; i < request.count; ++i) {
+            out.append(generator.variant(request.nick, request.width, own, random));
+            out.endLine();
+        }
+        return writeOut(out);
+    }
     for (int i = 0; i < request.count; ++i) {
         // The nick's letters draw first, then the decoration, as in the window.
         const QString modified = ModifyNick(request.nick, table, random);
@@ -152,9 +271,14 @@ int run(const QStringList &arguments)
     const QCommandLineOption style({QStringLiteral("s"), QStringLiteral("style")}, QString(), QStringLiteral("NAME"));
     const QCommandLineOption letters(QStringLiteral("letters"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption listStyles(QStringLiteral("list-styles"));
+    const QCommandLineOption target({QStringLiteral("t"), QStringLiteral("target")}, QString(), QStringLiteral("NAME"));
+    const QCommandLineOption listTargetsOption(QStringLiteral("list-targets"));
+    const QCommandLineOption checkOption(QStringLiteral("check"));
+    const QCommandLineOption plainOption(QStringLiteral("plain"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({count, weird, left, right, style, letters, listStyles, help, version});
+    parser.addOptions({count, weird, left, right, style, letters, listStyles, target, listTargetsOption, checkOption,
+                       plainOption, help, version});
 
     const QString guiOption = guiOptionAmong(arguments);
     if (!guiOption.isEmpty())
@@ -183,6 +307,14 @@ int run(const QStringList &arguments)
         printLines(shippedStyleNames());
         return ExitDone;
     }
+    if (parser.isSet(listTargetsOption))
+        return listTargets();
+    if (parser.isSet(checkOption) && parser.isSet(plainOption))
+        return usageError(QStringLiteral("--check and --plain cannot go together"));
+    if (parser.isSet(checkOption))
+        return check(parser.positionalArguments(), parser.isSet(target) ? parser.value(target) : QString());
+    if (parser.isSet(plainOption))
+        return plain(parser.positionalArguments());
 
     Request request;
     const QStringList nicks = parser.positionalArguments();
@@ -231,6 +363,13 @@ int run(const QStringList &arguments)
         request.letterFile = styleLetterFilePath(name);
         if (request.letterFile.isEmpty())
             return usageError(QStringLiteral("unknown style '%1' (see --list-styles)").arg(name));
+    }
+    TargetList targets;
+    if (parser.isSet(target)) {
+        targets = loadTargetsSaying();
+        request.target = findTarget(targets, parser.value(target));
+        if (!request.target)
+            return usageError(QStringLiteral("unknown target '%1' (see --list-targets)").arg(parser.value(target)));
     }
     return generate(request);
 }

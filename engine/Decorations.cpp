@@ -41,8 +41,7 @@ QString RandomWeirdChars(quint8 randomCount, qint16 count)
     return RandomWeirdChars(randomCount, count, programRandom());
 }
 
-namespace {
-char16_t partnerOf(char16_t c)
+char16_t mirrorPartner(char16_t c)
 {
     for (const MirrorPair &pair : MirrorPairs) {
         if (c == pair.first)
@@ -52,7 +51,6 @@ char16_t partnerOf(char16_t c)
     }
     return c;
 }
-} // namespace
 
 QString MirrorWeird(const QString &decoration)
 {
@@ -65,7 +63,7 @@ QString MirrorWeird(const QString &decoration)
             result.append(c);
             --p;
         } else {
-            result.append(QChar(partnerOf(c.unicode())));
+            result.append(QChar(mirrorPartner(c.unicode())));
         }
     }
     return result;

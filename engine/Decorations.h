@@ -20,6 +20,9 @@ struct MirrorPair
 // The seven pairs that mirroring swaps: the first 14 characters of WeirdCharSet.
 extern const std::array<MirrorPair, 7> MirrorPairs;
 
+// The character's partner in MirrorPairs, or the character itself.
+char16_t mirrorPartner(char16_t c);
+
 // A run of decoration characters. When randomCount is 1 its length is drawn from
 // 1 to 10 and count is ignored; otherwise it is count long (empty for 0 or less).
 // One reseed, then the length draw if any, then one draw per character.

@@ -35,17 +35,30 @@ bool isUtf8File(const QString &path)
 
 void loadUtf8(LetterTable &table, const QString &path, LetterFileLoad &result)
 {
-    // Up to 52 lines are read; whether the cases are apart depends on the later ones.
+    // Up to 63 lines are read; whether the cases are apart depends on lines 27-52,
+    // lines 53-62 are the digits' and line 63 may set the direction.
     AnsiLineReader file(path, AnsiLineReader::Encoding::Utf8);
     constexpr int Slots = LetterTable::SlotCount;
+    constexpr int DigitsFrom = 2 * Slots;
+    constexpr int DirectionLine = DigitsFrom + LetterTable::DigitCount;
     QStringList lines;
-    while (lines.size() < 2 * Slots && !file.atEnd())
+    while (lines.size() <= DirectionLine && !file.atEnd())
         lines.append(file.readLine());
+    if (lines.size() > DirectionLine) {
+        QString direction = lines.takeLast();
+        while (direction.endsWith(u' '))
+            direction.chop(1);
+        result.rightToLeft = direction == LetterTable::rightToLeftLine();
+        table.setRightToLeft(result.rightToLeft);
+    }
     bool casesApart = false;
-    for (qsizetype k = Slots; k < lines.size(); ++k)
+    for (qsizetype k = Slots; k < qMin<qsizetype>(lines.size(), DigitsFrom); ++k)
         casesApart = casesApart || !lines[k].isEmpty();
-    const int count = int(qMin<qsizetype>(lines.size(), casesApart ? 2 * Slots : Slots));
-    for (int k = 0; k < count; ++k) {
+    bool digits = false;
+    for (qsizetype k = DigitsFrom; k < lines.size(); ++k)
+        digits = digits || !lines[k].isEmpty();
+    const int letterLines = int(qMin<qsizetype>(lines.size(), casesApart ? DigitsFrom : Slots));
+    for (int k = 0; k < letterLines; ++k) {
         if (k < Slots)
             table.store(k, lines[k]);
         else
@@ -53,10 +66,14 @@ void loadUtf8(LetterTable &table, const QString &path, LetterFileLoad &result)
     }
     if (casesApart) {
         // Small letters the file has no line for stay empty, as a short file leaves them.
-        for (int k = count; k < 2 * Slots; ++k)
+        for (int k = letterLines; k < DigitsFrom; ++k)
             table.storeSmall(k - Slots, QString());
     }
-    result.lines = count;
+    if (digits) {
+        for (int d = 0; d < LetterTable::DigitCount; ++d)
+            table.storeDigit(d, lines.value(DigitsFrom + d));
+    }
+    result.lines = digits ? int(lines.size()) : letterLines;
     result.casesApart = casesApart;
 }
 
@@ -99,12 +116,12 @@ LetterFileLoad loadLetterTable(LetterTable &table, const QString &path)
 {
     LetterFileLoad result;
     try {
-        if (isUtf8File(path)) {
-            result.utf8 = true;
+        result.utf8 = isUtf8File(path);
+        table.setUtf8(result.utf8);
+        if (result.utf8)
             loadUtf8(table, path, result);
-        } else {
+        else
             loadWindows1252(table, path, result);
-        }
     } catch (const RuntimeError &error) {
         // A missing, empty or unreadable file leaves the slots stored so far.
         result.error = QString::fromStdString(error.what());

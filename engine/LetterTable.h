@@ -4,7 +4,10 @@
 //
 // A table may also keep the two cases apart (a 52-line UTF-8 letter file): the capital
 // letters then read the slot's own line and the small letters a line of their own.
-// Otherwise both cases read the same line.
+// Otherwise both cases read the same line. A UTF-8 letter file may give the digits 0 to
+// 9 lines of their own too (lines 53 to 62); without them a digit stays as it is. Its
+// line 63 may say "right-to-left": the nick is then written backwards (a style of turned
+// or reversed letters, read upside down or in a mirror).
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +18,7 @@ class LetterTable
 {
 public:
     static constexpr int SlotCount = 26;
+    static constexpr int DigitCount = 10;
 
     // The slot's line as read (the capital letter's line when the cases are apart);
     // empty when loading did not fill it.
@@ -26,6 +30,11 @@ public:
     QString slot(int n, bool small) const { return m_lines[n + (small ? SlotCount : 0)]; }
     const QStringList &pieces(int n, bool small) const { return m_pieces[n + (small ? SlotCount : 0)]; }
 
+    // The look-alikes of the digit d, 0 to 9.
+    QString digitSlot(int d) const { return m_lines[2 * SlotCount + d]; }
+    const QStringList &digitPieces(int d) const { return m_pieces[2 * SlotCount + d]; }
+    void storeDigit(int d, const QString &line) { set(2 * SlotCount + d, line); }
+
     // Stores the line for both cases of the letter.
     void store(int n, const QString &line);
     // Stores the line for the small letter only, keeping the cases apart from now on.
@@ -33,12 +42,28 @@ public:
 
     bool casesApart() const { return m_casesApart; }
 
+    // Whether the table came from a UTF-8 letter file; a Windows-1252 one (Classic) is
+    // drawn as it always was.
+    bool utf8() const { return m_utf8; }
+    void setUtf8(bool utf8) { m_utf8 = utf8; }
+
+    // Whether the nick is written backwards, its last character first.
+    bool rightToLeft() const { return m_rightToLeft; }
+    void setRightToLeft(bool rightToLeft) { m_rightToLeft = rightToLeft; }
+
+    // The text of line 63 that makes a UTF-8 letter file right-to-left: a line no letter
+    // file could hold by chance, since before digits and directions no line after the
+    // 52nd was read.
+    static QString rightToLeftLine() { return QStringLiteral("right-to-left"); }
+
 private:
     void set(int index, const QString &line);
 
-    std::array<QString, 2 * SlotCount> m_lines;
-    std::array<QStringList, 2 * SlotCount> m_pieces;
+    std::array<QString, 2 * SlotCount + DigitCount> m_lines;
+    std::array<QStringList, 2 * SlotCount + DigitCount> m_pieces;
     bool m_casesApart = false;
+    bool m_utf8 = false;
+    bool m_rightToLeft = false;
 };
 
 // What one loading came to, for callers that must tell the user.
@@ -47,12 +72,14 @@ struct LetterFileLoad
     // How many of the 26 letters have something to pick from, in at least one case.
     // 0 means the file fills no slot: missing, unreadable, empty or all empty lines.
     int filled = 0;
-    // Lines stored in the table (at most 26, or 52 for a UTF-8 file with both cases).
+    // Lines stored in the table (at most 26, or 52 for a UTF-8 file with both cases, or
+    // 62 for one with digits).
     int lines = 0;
     // Whether the file was read as UTF-8, and whether it gave the small letters lines
     // of their own.
     bool utf8 = false;
     bool casesApart = false;
+    bool rightToLeft = false;
     // Why loading stopped early when the file could not be opened or read (empty when
     // it was read as far as it goes).
     QString error;
@@ -60,9 +87,10 @@ struct LetterFileLoad
 
 // Fills the table from the letter file at path. A Windows-1252 file gives line k to slot
 // k-1, up to 26 lines, for both cases. A UTF-8 file (see isUtf8Text) does the same, and
-// when a line after the 26th holds text, lines 27-52 go to the small letters a-z (a line
-// missing there leaves its small letter empty). Whatever goes wrong ends loading quietly,
-// keeping the slots stored so far.
+// when one of lines 27-52 holds text, those lines go to the small letters a-z (a line
+// missing there leaves its small letter empty); lines 53-62 go to the digits 0-9, and
+// line 63 reading "right-to-left" (spaces after it allowed) turns the direction.
+// Whatever goes wrong ends loading quietly, keeping the slots stored so far.
 LetterFileLoad loadLetterTable(LetterTable &table, const QString &path);
 
 // Why a letter file cannot serve as a table the user chose, for callers that must say

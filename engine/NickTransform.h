@@ -1,6 +1,8 @@
 #pragma once
 // Turns a normal nick into a modified nick: every ASCII letter becomes a look-alike
-// picked at random from its slot of the letter table; all else stays as it is.
+// picked at random from its slot of the letter table. A UTF-8 table (a style) may give
+// the digits look-alikes too, and styles a letter with diacritics as its base letter
+// followed by the marks; with a Windows-1252 table (Classic) all else stays as it is.
 
 #include <QString>
 
@@ -10,11 +12,13 @@ class RandomSource;
 // The text that replaces one character: a look-alike of an ASCII letter, or the
 // character itself. A and a pick from the same line unless the table keeps the cases
 // apart. A letter whose slot has no look-alikes comes back unchanged.
-// Each letter costs one reseed and one draw; other characters cost neither.
+// Each letter costs one reseed and one draw, and so does a digit that has a line of its
+// own and, with a UTF-8 table, a letter with diacritics; other characters cost neither.
 QString ModifyLetter(const QString &letter, const LetterTable &table, RandomSource &random);
 QString ModifyLetter(const QString &letter);
 
 // ModifyLetter of each character in order, joined. A character is a code point: a
-// surrogate pair passes through whole.
+// surrogate pair passes through whole. A right-to-left table writes the result
+// backwards, a grapheme cluster at a time; the picks are made in the nick's order.
 QString ModifyNick(const QString &nick, const LetterTable &table, RandomSource &random);
 QString ModifyNick(const QString &nick);

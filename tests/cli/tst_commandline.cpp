@@ -59,19 +59,33 @@ private:
     QTemporaryDir m_full;   // the program, Letters.dat, styles/, other letter files
     QTemporaryDir m_bare;   // the program alone
     QTemporaryDir m_config; // XDG_CONFIG_HOME of every run
+    QTemporaryDir m_data;   // XDG_DATA_HOME of every run: the user's own targets
+
+    QByteArray m_input;     // standard input of the next run
 
     QString fixture(const QString &name) const { return m_full.filePath(name); }
+
+    Run runWithInput(const QStringList &arguments, const QByteArray &input)
+    {
+        m_input = input;
+        const Run result = run(arguments);
+        m_input.clear();
+        return result;
+    }
 
     Run run(const QStringList &arguments, bool bare = false, int timeoutMs = 120000)
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
         // No display of any kind: the command line must not need one.
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
         process.setProcessEnvironment(env);
         process.start((bare ? m_bare : m_full).filePath(QStringLiteral("Zorbel2")), arguments);
+        process.write(m_input);
+        process.closeWriteChannel();
         Run result;
         if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
             process.kill();
@@ -96,8 +110,32 @@ private slots:
         writeFile(fixture(QStringLiteral("styles/Tall.dat")), letterFile("7"));
         writeFile(fixture(QStringLiteral("styles/Bold Script.dat")), letterFile("8"));
         writeFile(fixture(QStringLiteral("own.dat")), letterFile("5"));
+        // A UTF-8 style with lines for the digits (53 to 62).
+        QByteArray marked = letterFile("\xC2\xBA");
+        for (int k = 0; k < 26; ++k)
+            marked += "\r\n";
+        for (char d = '0'; d <= '9'; ++d)
+            marked += QByteArray(1, d) + "\xC2\xBA \r\n";
+        writeFile(fixture(QStringLiteral("styles/Marked.dat")), marked);
+        // The same, written backwards: line 63 says so.
+        writeFile(fixture(QStringLiteral("styles/Backwards.dat")), marked + "right-to-left\r\n");
         writeFile(fixture(QStringLiteral("empty.dat")), QByteArray());
         writeFile(fixture(QStringLiteral("blank.dat")), "\r\n\r\n\r\n");
+        QVERIFY(QDir(m_full.path()).mkdir(QStringLiteral("targets")));
+        writeFile(fixture(QStringLiteral("targets/Strict.target")),
+                  "name: Strict\nkind: username\nsource: https://example.org/strict\nlength: 3-8\n"
+                  "allow: A-Z a-z 0-9 _\nnot-first: _\nnot-last: _\n");
+        writeFile(fixture(QStringLiteral("targets/Loose.target")),
+                  "# any printable character\nname: Loose\nkind: display name\nsource: https://example.org/loose\nlength: 1-40\n");
+        writeFile(fixture(QStringLiteral("targets/Broken.target")), "name: Broken\nlength: x\n");
+        QVERIFY(QDir().mkpath(m_data.filePath(QStringLiteral("Zorbel2/targets"))));
+        writeFile(m_data.filePath(QStringLiteral("Zorbel2/targets/Mine.target")), "name: Mine\nkind: nickname\nlength: -5\n");
+    }
+
+    QString brokenTarget() const
+    {
+        return QStringLiteral("Zorbel2: target file refused: %1: line 2: the length must read MIN-MAX, such as 3-16, not 'x'\n")
+            .arg(fixture(QStringLiteral("targets/Broken.target")));
     }
 
     // The usage counters belong to the window: no run may create a settings file.
@@ -159,6 +197,16 @@ private slots:
             << QStringList{"--style", "Bold Script", "ab"} << 10 << w + "{5}" << "A8B8" << "" << 1;
         QTest::newRow("--style=NAME") << QStringList{"--style=Tall", "ab"} << 10 << w + "{5}" << "A7B7" << "" << 1;
         QTest::newRow("-s Classic") << QStringList{"-s", "Classic", "ab"} << 10 << w + "{5}" << "A0B0" << "" << 1;
+        // A style turns digits and accented letters too; Classic leaves them.
+        QTest::newRow("-s Classic, digits and accents")
+            << QStringList{"-s", "Classic", QStringLiteral("Zo\u00EB_\u00DC 42")} << 10 << w + "{5}"
+            << QStringLiteral("Z0O0\u00EB_\u00DC 42") << "" << 1;
+        QTest::newRow("-s with digits and accents")
+            << QStringList{"-s", "Marked", QStringLiteral("Zo\u00EB_U\u0308 42")} << 10 << w + "{5}"
+            << QStringLiteral("Z\u00BAO\u00BAE\u00BA\u0308_U\u00BA\u0308 4\u00BA2\u00BA") << "" << 1;
+        QTest::newRow("-s, a style written right to left")
+            << QStringList{"-s", "Backwards", QStringLiteral("Zo\u00EB 42")} << 10 << w + "{5}"
+            << QStringLiteral("2\u00BA4\u00BA E\u00BA\u0308O\u00BAZ\u00BA") << "" << 1;
         QTest::newRow("--letters")
             << QStringList{"--letters", fixture("own.dat"), "ab"} << 10 << w + "{5}" << "A5B5" << "" << 1;
     }
@@ -213,7 +261,7 @@ private slots:
         QTest::newRow("--help") << QStringList{"--help"} << false
                                 << R"((?s)Usage: Zorbel2 \[options\] NICK\n.*\n  -n, --count N .*\n      --list-styles .*\n)";
         QTest::newRow("-h before a bad count") << QStringList{"-h", "-n", "0", "ab"} << false << "Usage: (.*\n)+";
-        QTest::newRow("--list-styles") << QStringList{"--list-styles"} << false << "Bold Script\nTall\n";
+        QTest::newRow("--list-styles") << QStringList{"--list-styles"} << false << "Backwards\nBold Script\nMarked\nTall\n";
         QTest::newRow("--list-styles, no styles folder") << QStringList{"--list-styles"} << true << "";
     }
 
@@ -323,6 +371,125 @@ private slots:
                  QStringLiteral("Zorbel2: cannot write the variants: No space left on device\n"));
     }
 
+    void targetVariants_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("strict") << QStringList{"-t", "Strict", "-n", "300", "ab"} << "Strict";
+        QTest::newRow("strict, names without regard to case")
+            << QStringList{"--target", "strict", "-w", "10", "-n", "300", "abc"} << "Strict";
+        QTest::newRow("loose, random widths") << QStringList{"-t", "Loose", "-w", "0", "-n", "300", "ab"} << "Loose";
+        QTest::newRow("loose, widest") << QStringList{"-t", "Loose", "-w", "10", "-n", "300", "abcdefghijklmnopqrstuvwxyz"}
+                                       << "Loose";
+        QTest::newRow("user's own target") << QStringList{"-t", "Mine", "-n", "50", "ab"} << "Mine";
+    }
+
+    void targetVariants()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, target);
+        const Run result = run(arguments);
+        QCOMPARE(QString::fromUtf8(result.err), brokenTarget());
+        QCOMPARE(result.exitCode, 0);
+        const TargetList list = loadTargets({fixture(QStringLiteral("targets")), m_data.filePath(QStringLiteral("Zorbel2/targets"))});
+        const Target *rules = findTarget(list, target);
+        QVERIFY(rules);
+        const QStringList variants = QString::fromUtf8(result.out).chopped(1).split(u'\n');
+        QCOMPARE(variants.size(), arguments.value(arguments.indexOf(QStringLiteral("-n")) + 1).toInt());
+        for (const QString &variant : variants)
+            QVERIFY2(rules->firstProblem(variant).isEmpty(), qPrintable(variant + QStringLiteral(": ") + rules->firstProblem(variant)));
+    }
+
+    void targetRefusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("too long") << QStringList{"-t", "Strict", "abcdefghi"} << 1
+                                  << "Zorbel2: 'abcdefghi' cannot fit Strict: too long: 9 of 8 characters\n";
+        QTest::newRow("refused character") << QStringList{"-t", "Strict", "a-b"} << 1
+                                           << "Zorbel2: 'a-b' cannot fit Strict: - (U+002D) not allowed\n";
+        QTest::newRow("own left side") << QStringList{"-t", "Strict", "-l", "_", "abc"} << 1
+                                       << "Zorbel2: 'abc' cannot fit Strict: may not start with _\n";
+        QTest::newRow("unknown target") << QStringList{"-t", "Nope", "ab"} << 2
+                                        << "Zorbel2: unknown target 'Nope' (see --list-targets)\nTry 'Zorbel2 --help'\n";
+    }
+
+    void targetRefusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const Run result = run(arguments);
+        QCOMPARE(result.out, QByteArray());
+        QCOMPARE(result.exitCode, status);
+        QCOMPARE(QString::fromUtf8(result.err), brokenTarget() + message);
+    }
+
+    void listTargets()
+    {
+        const Run result = run({QStringLiteral("--list-targets")});
+        QCOMPARE(QString::fromUtf8(result.err), brokenTarget());
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(result.out),
+                 QStringLiteral("Loose\tdisplay name\tup to 40 characters\thttps://example.org/loose\n"
+                                "Mine\tnickname\tup to 5 characters\t\n"
+                                "Strict\tusername\t3-8 characters\thttps://example.org/strict\n"));
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("fits one target") << QStringList{"--check", "-t", "Strict", "Nick_1"} << QByteArray() << 0
+                                         << "Nick_1\tStrict\tfits\n";
+        QTest::newRow("every target") << QStringList{"--check", QStringLiteral("\U0001D511ick")} << QByteArray() << 1
+                                      << QStringLiteral("\U0001D511ick\tLoose\tfits\n"
+                                                        "\U0001D511ick\tMine\tfits\n"
+                                                        "\U0001D511ick\tStrict\t\U0001D511 (U+1D511) not allowed\n");
+        QTest::newRow("standard input") << QStringList{"--check", "--target=Strict", "-"} << QByteArray("abc\r\n_abc\nabc_")
+                                        << 1
+                                        << "abc\tStrict\tfits\n_abc\tStrict\tmay not start with _\nabc_\tStrict\tmay not end with _\n";
+        QTest::newRow("standard input when no text") << QStringList{"--check", "-t", "Mine"} << QByteArray("abc\n") << 0
+                                                     << "abc\tMine\tfits\n";
+    }
+
+    void check()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        const Run result = runWithInput(arguments, input);
+        QCOMPARE(QString::fromUtf8(result.err), brokenTarget());
+        QCOMPARE(QString::fromUtf8(result.out), out);
+        QCOMPARE(result.exitCode, status);
+    }
+
+    void plain_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("texts") << QStringList{"--plain", QStringLiteral("\u00ab(-\U0001D40D\U0001D422\U0001D41C\U0001D424-)\u00bb"), "ab"}
+                               << QByteArray() << "Nick\nab\n";
+        QTest::newRow("standard input") << QStringList{"--plain", "-"}
+                                        << QStringLiteral("((\U0001D40D\U0001D422))\r\n\U0001D7D8\n").toUtf8() << "Ni\n0\n";
+    }
+
+    void plain()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, out);
+        const Run result = runWithInput(arguments, input);
+        QCOMPARE(result.err, QByteArray());
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(result.out), out);
+    }
+
     void guiArguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -341,6 +508,9 @@ private slots:
         QTest::newRow("Qt's and a nick") << QStringList{"-platform", "offscreen", "ab"} << true;
         QTest::newRow("--help") << QStringList{"--help"} << true;
         QTest::newRow("--list-styles") << QStringList{"--list-styles"} << true;
+        QTest::newRow("--list-targets") << QStringList{"--list-targets"} << true;
+        QTest::newRow("--check") << QStringList{"--check"} << true;
+        QTest::newRow("--plain") << QStringList{"--plain"} << true;
         QTest::newRow("an option of ours") << QStringList{"-n", "3"} << true;
         QTest::newRow("-platform missing its value") << QStringList{"-platform"} << true;
     }

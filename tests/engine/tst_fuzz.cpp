@@ -1,10 +1,11 @@
-// Random inputs for the letter-file loader, ModifyNick and MirrorWeird, checking what
-// must hold whatever comes. Bounded in time; the seed is printed so a failure repeats.
+// Random inputs for the letter-file loader, ModifyNick, MirrorWeird, the target-file
+// reader and the plain reading, checking what must hold whatever comes. Bounded in time; the seed is printed so a failure repeats.
 #include <Engine.h>
 
 #include <FileFixture.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +93,74 @@ private slots:
             QCOMPARE(kept, nonLetters);
             QCOMPARE(MirrorWeird(MirrorWeird(text)), text);
             QCOMPARE(MirrorWeird(text).toUcs4().size(), text.toUcs4().size());
+            ++texts;
+        }
+        QVERIFY(texts > 100);
+    }
+
+    void targetFiles()
+    {
+        // Random bytes, and real target files cut short or with bytes changed: the reader
+        // either refuses them, naming the file, or gives a target whose rules then judge
+        // random text without failing.
+        QRandomGenerator rng(m_seed + 2);
+        const QDir shipped(QStringLiteral(ZORBEL2_TARGETS_DIR));
+        QList<QByteArray> originals;
+        for (const QString &file : shipped.entryList({QStringLiteral("*.target")}, QDir::Files)) {
+            QFile f(shipped.filePath(file));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            originals.append(f.readAll());
+        }
+        QVERIFY(!originals.isEmpty());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fuzz.target"));
+        const QDeadlineTimer deadline(1500);
+        int files = 0;
+        int read = 0;
+        while (!deadline.hasExpired()) {
+            QByteArray bytes = originals[rng.bounded(int(originals.size()))];
+            switch (rng.bounded(3)) {
+            case 0: bytes.truncate(rng.bounded(int(bytes.size()) + 1)); break;
+            case 1:
+                for (int i = rng.bounded(8); i >= 0; --i)
+                    bytes[rng.bounded(int(bytes.size()))] = char(rng.bounded(256));
+                break;
+            default:
+                bytes = QByteArray(rng.bounded(512), Qt::Uninitialized);
+                for (char &b : bytes)
+                    b = char(rng.bounded(4) == 0 ? ":-\n "[rng.bounded(4)] : rng.bounded(256));
+            }
+            writeFile(path, bytes);
+            QString error;
+            const std::optional<Target> target = readTargetFile(path, &error);
+            if (target) {
+                ++read;
+                QVERIFY(!target->name.isEmpty());
+                for (int i = 0; i < 5; ++i)
+                    target->firstProblem(randomText(rng, 40));
+            } else {
+                QVERIFY2(error.startsWith(path + u':'), qPrintable(error));
+            }
+            ++files;
+        }
+        QVERIFY(files > 10);
+        QVERIFY(read > 0);
+    }
+
+    void plainReading()
+    {
+        QRandomGenerator rng(m_seed + 3);
+        LetterTable table;
+        table.store(0, QStringLiteral("/-\\ \U0001D400 4 "));
+        PlainReader reader;
+        reader.addTable(table);
+        const QDeadlineTimer deadline(1000);
+        int texts = 0;
+        while (!deadline.hasExpired()) {
+            const QString text = randomText(rng, 100);
+            const QString plain = reader.read(text);
+            // Nothing is read into a character that was not there: never longer.
+            QVERIFY(plain.toUcs4().size() <= text.toUcs4().size());
             ++texts;
         }
         QVERIFY(texts > 100);

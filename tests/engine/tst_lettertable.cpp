@@ -35,6 +35,14 @@ class TestLetterTable : public QObject
 private:
     QTemporaryDir m_dir;
 
+    // Loads the bytes as a letter file into the table.
+    LetterFileLoad loadBytes(LetterTable &table, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("letters"));
+        writeFile(path, bytes);
+        return loadLetterTable(table, path);
+    }
+
     static QStringList slotsOf(const LetterTable &table)
     {
         QStringList lines;
@@ -226,9 +234,91 @@ private slots:
         QCOMPARE(table.slot(0, true), smallA);
         QCOMPARE(table.slot(1, true), smallB);
         QCOMPARE(table.slot(25, false), QStringLiteral("L25"));
-        // The 53rd line of a UTF-8 file is dropped like the 27th of a Windows-1252 one.
+        // The 53rd line of a UTF-8 file goes to the digit 0, never to a letter.
         if (table.casesApart())
             QCOMPARE(table.slot(25, true), bytes.contains("L27") ? QStringLiteral("L26") : QString());
+    }
+
+    // Lines 53 to 62 of a UTF-8 file are the digits 0 to 9, whatever lines 27 to 52 hold;
+    // a file without them, or a Windows-1252 one, leaves every digit as it is.
+    void digits_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("digits");
+        QTest::addColumn<bool>("casesApart");
+        QTest::addColumn<int>("lines");
+        const QByteArray letters = "\xC3\xA9 \r\n" + numberedLines(25, "\r\n");
+        const QByteArray smalls = numberedLines(26, "\r\n");
+        QByteArray digitLines;
+        QStringList digits;
+        for (int d = 0; d < LetterTable::DigitCount; ++d) {
+            digitLines += "D" + QByteArray::number(d) + " \r\n";
+            digits.append(QStringLiteral("D%1 ").arg(d));
+        }
+        const QStringList none(LetterTable::DigitCount);
+        QTest::newRow("62 lines") << letters + smalls + digitLines << digits << true << 62;
+        QTest::newRow("63 lines") << letters + smalls + digitLines + "x\r\n" << digits << true << 62;
+        QTest::newRow("digits after 26 empty lines") << letters + QByteArray(26, '\r') + digitLines << digits << false << 62;
+        QStringList zeroOnly = none;
+        zeroOnly[0] = QStringLiteral("D0 ");
+        QTest::newRow("line 53 only") << letters + smalls + "D0 \r\n" << zeroOnly << true << 53;
+        QTest::newRow("52 lines") << letters + smalls << none << true << 52;
+        QTest::newRow("26 lines") << letters << none << false << 26;
+        QTest::newRow("empty lines 53 to 62") << letters + smalls + QByteArray(10, '\r') << none << true << 52;
+        QTest::newRow("Windows-1252, 62 lines") << "\xE9 \r\n" + numberedLines(51, "\r\n") + digitLines << none
+                                                << false << 26;
+    }
+    void digits()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, digits);
+        QFETCH(bool, casesApart);
+        QFETCH(int, lines);
+        LetterTable table;
+        const LetterFileLoad load = loadBytes(table, bytes);
+        QCOMPARE(load.lines, lines);
+        QCOMPARE(table.casesApart(), casesApart);
+        QCOMPARE(load.filled, LetterTable::SlotCount);
+        QStringList got;
+        for (int d = 0; d < LetterTable::DigitCount; ++d)
+            got.append(table.digitSlot(d));
+        QCOMPARE(got, digits);
+        QCOMPARE(table.slot(25, false), QStringLiteral("L25"));
+    }
+
+    // Line 63 of a UTF-8 file reading "right-to-left" turns the direction; nothing else
+    // does, nor anything in a Windows-1252 file.
+    void rightToLeft_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<QString>("nine"); // the look-alikes of the digit 9 (line 62)
+        const QByteArray letters = "\xC3\xA9 \r\n" + numberedLines(25, "\r\n");
+        const QByteArray to62 = letters + QByteArray(36, '\r');
+        QTest::newRow("line 63") << to62 + "right-to-left\r\n" << true << "";
+        QTest::newRow("line 63, spaces after") << to62 + "right-to-left  \r\n" << true << "";
+        QTest::newRow("line 63, no line end") << to62 + "right-to-left" << true << "";
+        QTest::newRow("line 63, other case") << to62 + "Right-to-left\r\n" << false << "";
+        QTest::newRow("line 63, space before") << to62 + " right-to-left\r\n" << false << "";
+        QTest::newRow("line 63, something else") << to62 + "rtl\r\n" << false << "";
+        QTest::newRow("line 62: a look-alike of 9")
+            << letters + QByteArray(35, '\r') + "right-to-left\r\n" << false << "right-to-left";
+        QTest::newRow("line 64") << to62 + "\r\nright-to-left\r\n" << false << "";
+        QTest::newRow("Windows-1252, line 63") << "\xE9 \r\n" + numberedLines(25, "\r\n") + QByteArray(36, '\r')
+                                                      + "right-to-left\r\n"
+                                               << false << "";
+    }
+    void rightToLeft()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, rightToLeft);
+        QFETCH(QString, nine);
+        LetterTable table;
+        const LetterFileLoad load = loadBytes(table, bytes);
+        QCOMPARE(load.rightToLeft, rightToLeft);
+        QCOMPARE(table.rightToLeft(), rightToLeft);
+        QCOMPARE(table.digitSlot(9), nine);
+        QCOMPARE(load.filled, LetterTable::SlotCount);
     }
 
     // What filled counts: letters with something to pick, not lines read.

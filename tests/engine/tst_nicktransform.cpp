@@ -71,6 +71,115 @@ private slots:
         QCOMPARE(random.calls, calls);
     }
 
+    // A style's table (UTF-8) with lines for some digits: a digit with a line picks from
+    // it, one without stays, drawing nothing. A Windows-1252 table, Classic's, has none.
+    void digits_data()
+    {
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("calls");
+        QTest::newRow("digits with lines") << true << "a12" << "4\U0001D7CF\u2461" << "RDRDRD";
+        QTest::newRow("a digit without a line") << true << "3a0" << "34\u24EA" << "RDRD";
+        QTest::newRow("Windows-1252 table: digits stay") << false << "a123" << "4123" << "RD";
+    }
+    void digits()
+    {
+        QFETCH(bool, utf8);
+        QFETCH(QString, nick);
+        QFETCH(QString, expected);
+        QFETCH(QString, calls);
+        LetterTable table = tableWith(QStringLiteral("4 @ "));
+        table.setUtf8(utf8);
+        if (utf8) {
+            table.storeDigit(0, QStringLiteral("\u24EA "));
+            table.storeDigit(1, QStringLiteral("\U0001D7CF "));
+            table.storeDigit(2, QStringLiteral("\u2461 \u2777 "));
+        }
+        ScriptedRandom random({0.0});
+        QCOMPARE(ModifyNick(nick, table, random), expected);
+        QCOMPARE(random.calls, calls);
+    }
+
+    // With a style (a UTF-8 table) a letter with diacritics becomes its base letter's
+    // look-alike followed by the marks, precomposed or not; with a Windows-1252 table
+    // it stays as it is, drawing nothing.
+    void accentedLetters_data()
+    {
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("calls");
+        QTest::newRow("precomposed") << true << "Zo\u00EB_\u00DCnal" << "zO\u0435\u0308_\u00B5\u0308N/-\\L"
+                                     << "RDRDRDRDRDRDRD";
+        QTest::newRow("decomposed") << true << "e\u0308" << "\u0435\u0308" << "RD";
+        QTest::newRow("two marks, one decomposes in two steps") << true << "\u01D6" << "U\u0308\u0304" << "RD";
+        QTest::newRow("several characters: the marks after them") << true << "\u00E0" << "/-\\\u0300" << "RD";
+        QTest::newRow("a Greek letter with its accent stays") << true << "\u03AC" << "\u03AC" << "";
+        QTest::newRow("no canonical decomposition: stays") << true << "\u00F8\u0142\uFB01" << "\u00F8\u0142\uFB01" << "";
+        QTest::newRow("Windows-1252 table: stays") << false << "\u00EB\u00DC" << "\u00EB\u00DC" << "";
+    }
+    void accentedLetters()
+    {
+        QFETCH(bool, utf8);
+        QFETCH(QString, nick);
+        QFETCH(QString, expected);
+        QFETCH(QString, calls);
+        // Every letter becomes its other case, but for a few that show which line served.
+        LetterTable table;
+        for (int n = 0; n < LetterTable::SlotCount; ++n) {
+            table.store(n, QString(QChar(u'a' + n)) + u' ');
+            table.storeSmall(n, QString(QChar(u'A' + n)) + u' ');
+        }
+        table.storeSmall(0, QStringLiteral("/-\\ "));
+        table.storeSmall(4, QStringLiteral("\u0435 ")); // Cyrillic ie for e
+        table.store(20, QStringLiteral("\u00B5 ")); // micro sign for capital U
+        table.storeSmall(20, QStringLiteral("U "));
+        table.setUtf8(utf8);
+        ScriptedRandom random({0.0});
+        QCOMPARE(ModifyNick(nick, table, random), expected);
+        QCOMPARE(random.calls, calls);
+        if (nick.size() == 1) {
+            ScriptedRandom again({0.0});
+            QCOMPARE(ModifyLetter(nick, table, again), expected);
+        }
+    }
+
+    // A right-to-left table writes the nick backwards: each character with its marks
+    // moves whole, and the picks are made in the nick's own order.
+    void rightToLeft_data()
+    {
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("letters, picks in the nick's order") << "abc" << QList<double>{0.0, 0.5, 0.0} << "c/4";
+        QTest::newRow("other characters too") << "a1_!" << QList<double>{0.0} << "!_14";
+        QTest::newRow("accents stay on their letters")
+            << "\u00EBe\u0301a" << QList<double>{0.0} << "4e\u0301e\u0308";
+        QTest::newRow("a look-alike of several characters stays in order")
+            << "ab" << QList<double>{0.5} << "//-\\";
+        QTest::newRow("astral characters, a flag and a joined emoji stay whole")
+            << "\U0001F1F8\U0001F1EAa\U0001F469\u200D\U0001F4BBb"
+            << QList<double>{0.0} << "b\U0001F469\u200D\U0001F4BB4\U0001F1F8\U0001F1EA";
+        QTest::newRow("empty") << "" << QList<double>{0.0} << "";
+    }
+    void rightToLeft()
+    {
+        QFETCH(QString, nick);
+        QFETCH(QList<double>, draws);
+        QFETCH(QString, expected);
+        LetterTable table;
+        for (int n = 0; n < LetterTable::SlotCount; ++n)
+            table.store(n, QString(QChar(u'a' + n)) + u' ');
+        table.store(0, QStringLiteral("4 /-\\ "));
+        table.store(1, QStringLiteral("b / "));
+        table.store(4, QStringLiteral("e "));
+        table.setUtf8(true);
+        table.setRightToLeft(true);
+        ScriptedRandom random(draws);
+        QCOMPARE(ModifyNick(nick, table, random), expected);
+    }
+
     void programInstancesAreUsed()
     {
         ScriptedRandom random({0.0});

@@ -3,6 +3,7 @@
 #include "KeyAscii.h"
 #include "ListFile.h"
 #include "StatusPanel.h"
+#include "StyleFont.h"
 #include "StyleMenu.h"
 #include "SystemBeep.h"
 #include "UsageCounters.h"
@@ -73,6 +74,11 @@ QFont msSansSerif(double points, bool bold = false)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+QFont previewFont()
+{
+    return msSansSerif(24, true);
 }
 
 void setBackground(QWidget *widget, const QColor &colour)
@@ -187,7 +193,7 @@ void frmMain::buildLayout()
     Label2 = whiteLabel(client, "Label2", QStringLiteral("Modified Nick"),
                         twipsRect(4000, 120, 1110, 195), tahoma(true), true);
     lblPreview = place(new QLabel(client), "lblPreview", twipsRect(0, 3600, 8535, 735),
-                       msSansSerif(24, true));
+                       previewFont());
     lblPreview->setTextFormat(Qt::PlainText);
     lblPreview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setBackground(lblPreview, BackColour);
@@ -423,6 +429,9 @@ void frmMain::cmdGenerate_Click()
     const int last = GenerateCount - 1;
     // A style chosen during the batch applies from the next Generate.
     const LetterTable table = programLetterTable();
+    // The list and the preview draw the style in the face that has all of it.
+    lvModified->setFont(styleFont(tahoma(), table));
+    lblPreview->setFont(styleFont(previewFont(), table));
     VariantList::Growth growth(lvModified);
     for (int pass = 0; pass <= last; ++pass) {
         // Each pass reads the controls afresh: the pump below lets the user change them.

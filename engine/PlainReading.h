@@ -1,0 +1,35 @@
+#pragma once
+// Reading a variant back as plain text, for screen readers and searching: every
+// look-alike of the letter tables it knows becomes its letter (or digit) again, longest
+// match first; other characters go through compatibility decomposition (NFKC) where
+// that gives a letter or digit; an accent after a letter joins it where that makes one
+// accented letter; and the mirrored decorations at both ends are dropped.
+
+#include <QHash>
+#include <QString>
+
+class LetterTable;
+
+class PlainReader
+{
+public:
+    // Adds the table's look-alikes. A look-alike already known keeps the letter it had,
+    // so the tables added first win where two disagree. Look-alikes made only of ASCII
+    // letters and digits are left out: plain letters and digits read as themselves.
+    void addTable(const LetterTable &table);
+
+    QString read(const QString &variant) const;
+
+private:
+    QHash<QString, QChar> m_letters;
+    qsizetype m_longest = 0;
+};
+
+// The decorations at both ends of a variant: the longest run of decoration characters
+// at the start whose mirror image ends the text. Returns the text between them.
+QString withoutDecorations(const QString &variant);
+
+// A reader of Classic and every shipped style, with the table in use (if any) first.
+// Mixed, which repeats the others, comes last. The folders default to the program's.
+PlainReader programPlainReader(const LetterTable *inUse = nullptr);
+PlainReader plainReaderOf(const LetterTable *inUse, const QString &stylesFolder, const QString &classicFile);

@@ -1,0 +1,65 @@
+#include "Targets.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+const QString Extension = QStringLiteral(".target");
+}
+
+QString targetsFolderPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/targets");
+}
+
+QString userTargetsFolderPath()
+{
+    // The generic data folder with our own name, so the path reads the same whatever
+    // organisation and application name the running program has set.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zorbel2/targets");
+}
+
+TargetList loadTargets(const QStringList &folders)
+{
+    TargetList list;
+    for (const QString &folder : folders) {
+        const QDir dir(folder);
+        const QStringList files = dir.entryList({QStringLiteral("*") + Extension}, QDir::Files, QDir::Name);
+        for (const QString &file : files) {
+            QString error;
+            std::optional<Target> target = readTargetFile(dir.filePath(file), &error);
+            if (!target) {
+                list.errors.append(error);
+                continue;
+            }
+            auto same = std::find_if(list.targets.begin(), list.targets.end(), [&](const Target &t) {
+                return t.name.compare(target->name, Qt::CaseInsensitive) == 0;
+            });
+            if (same != list.targets.end())
+                *same = std::move(*target);
+            else
+                list.targets.push_back(std::move(*target));
+        }
+    }
+    std::sort(list.targets.begin(), list.targets.end(), [](const Target &a, const Target &b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    return list;
+}
+
+TargetList loadTargets()
+{
+    return loadTargets({targetsFolderPath(), userTargetsFolderPath()});
+}
+
+const Target *findTarget(const TargetList &list, const QString &name)
+{
+    for (const Target &target : list.targets) {
+        if (target.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &target;
+    }
+    return nullptr;
+}
