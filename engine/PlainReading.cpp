@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -49,29 +50,41 @@ bool readsSmall(const QString &piece)
 
 void PlainReader::addTable(const LetterTable &table)
 {
+    // Which letter (or digit) each look-alike of the table reads as, in the table's order.
+    QList<QPair<QString, QChar>> entries;
     for (int n = 0; n < LetterTable::SlotCount; ++n) {
         const QStringList &capitals = table.pieces(n, false);
         const QStringList &smalls = table.pieces(n, true);
         for (const bool small : {false, true}) {
             for (const QString &piece : small ? smalls : capitals) {
-                if (piece.isEmpty() || m_letters.contains(piece)
-                    || std::all_of(piece.begin(), piece.end(), isAsciiLetterOrDigit))
-                    continue;
                 const bool shared = (small ? capitals : smalls).contains(piece);
                 const bool readSmall = shared ? readsSmall(piece) : small;
-                m_letters.insert(piece, QChar(char16_t((readSmall ? u'a' : u'A') + n)));
-                m_longest = std::max(m_longest, piece.size());
+                entries.append({piece, QChar(char16_t((readSmall ? u'a' : u'A') + n))});
             }
         }
     }
     for (int d = 0; d < LetterTable::DigitCount; ++d) {
-        for (const QString &piece : table.digitPieces(d)) {
-            if (piece.isEmpty() || m_letters.contains(piece) || std::all_of(piece.begin(), piece.end(), isAsciiLetterOrDigit))
-                continue;
-            m_letters.insert(piece, QChar(char16_t(u'0' + d)));
-            m_longest = std::max(m_longest, piece.size());
-        }
+        for (const QString &piece : table.digitPieces(d))
+            entries.append({piece, QChar(char16_t(u'0' + d))});
     }
+
+    Backwards own;
+    for (const auto &[piece, letter] : entries) {
+        if (piece.isEmpty())
+            continue;
+        if (!own.letters.contains(piece)) {
+            own.letters.insert(piece, letter);
+            own.longest = std::max(own.longest, piece.size());
+        }
+        if (m_letters.contains(piece) || std::all_of(piece.begin(), piece.end(), isAsciiLetterOrDigit))
+            continue;
+        m_letters.insert(piece, letter);
+        m_longest = std::max(m_longest, piece.size());
+    }
+    if (table.rightToLeft())
+        m_backwards.append(own);
+    else
+        m_forwards.unite(QSet<QString>(own.letters.keyBegin(), own.letters.keyEnd()));
 }
 
 QString withoutDecorations(const QString &variant)
@@ -89,21 +102,61 @@ QString withoutDecorations(const QString &variant)
 QString PlainReader::read(const QString &variant) const
 {
     const QString text = withoutDecorations(variant);
+    int forwards = 0;
+    const QString plain = readText(text, nullptr, &forwards);
+    // A variant of a style written backwards holds look-alikes that only such a style
+    // has; the one with the most of them read it.
+    const Backwards *best = nullptr;
+    int bestEvidence = 0;
+    QString bestReading;
+    for (const Backwards &backwards : m_backwards) {
+        int evidence = 0;
+        const QString reading = readText(text, &backwards, &evidence);
+        if (evidence > bestEvidence) {
+            best = &backwards;
+            bestEvidence = evidence;
+            bestReading = reading;
+        }
+    }
+    if (!best)
+        return plain;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, bestReading);
+    QStringList parts;
+    qsizetype from = 0;
+    for (qsizetype to = clusters.toNextBoundary(); to > 0; to = clusters.toNextBoundary()) {
+        parts.prepend(bestReading.mid(from, to - from));
+        from = to;
+    }
+    return parts.join(QString());
+}
+
+QString PlainReader::readText(const QString &text, const Backwards *first, int *evidence) const
+{
     QString result;
     const qsizetype size = text.size();
     qsizetype p = 0;
     while (p < size) {
         bool matched = false;
-        for (qsizetype length = std::min(m_longest, size - p); length > 0 && !matched; --length) {
-            // Never cut a character outside the Basic Multilingual Plane in two.
-            if (p + length < size && text.at(p + length).isLowSurrogate())
+        for (const auto *table : {first ? &first->letters : nullptr, &m_letters}) {
+            if (!table)
                 continue;
-            const auto found = m_letters.constFind(text.mid(p, length));
-            if (found != m_letters.constEnd()) {
-                result += *found;
-                p += length;
-                matched = true;
+            const qsizetype longest = table == &m_letters ? m_longest : first->longest;
+            for (qsizetype length = std::min(longest, size - p); length > 0 && !matched; --length) {
+                // Never cut a character outside the Basic Multilingual Plane in two.
+                if (p + length < size && text.at(p + length).isLowSurrogate())
+                    continue;
+                const QString piece = text.mid(p, length);
+                const auto found = table->constFind(piece);
+                if (found != table->constEnd()) {
+                    result += *found;
+                    p += length;
+                    matched = true;
+                    if (table != &m_letters && !m_forwards.contains(piece))
+                        ++*evidence;
+                }
             }
+            if (matched)
+                break;
         }
         if (matched)
             continue;

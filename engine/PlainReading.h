@@ -3,9 +3,13 @@
 // look-alike of the letter tables it knows becomes its letter (or digit) again, longest
 // match first; other characters go through compatibility decomposition (NFKC) where
 // that gives a letter or digit; an accent after a letter joins it where that makes one
-// accented letter; and the mirrored decorations at both ends are dropped.
+// accented letter; and the mirrored decorations at both ends are dropped. A variant of a
+// style written backwards (Upside Down, Mirrored) is read with that style's own
+// look-alikes first, plain letters among them (q for b), and turned round again.
 
 #include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
 
 class LetterTable;
@@ -21,8 +25,19 @@ public:
     QString read(const QString &variant) const;
 
 private:
+    struct Backwards
+    {
+        QHash<QString, QChar> letters; // every look-alike, plain letters too
+        qsizetype longest = 0;
+    };
+    // Reads the text, trying first's look-alikes before the others; evidence counts the
+    // look-alikes matched from first that no style written forwards has.
+    QString readText(const QString &text, const Backwards *first, int *evidence) const;
+
     QHash<QString, QChar> m_letters;
     qsizetype m_longest = 0;
+    QSet<QString> m_forwards; // the look-alikes of the tables written forwards
+    QList<Backwards> m_backwards;
 };
 
 // The decorations at both ends of a variant: the longest run of decoration characters
