@@ -13,6 +13,7 @@
 #include <QGlyphRun>
 #include <QProcess>
 #include <QRawFont>
+#include <QTemporaryDir>
 #include <QTextLayout>
 
 #include <array>
@@ -297,6 +298,33 @@ private slots:
         static const QStringList declared = declaredFamilies();
         for (const QString &family : drawnIn)
             QVERIFY2(declared.contains(family), qPrintable(family + " is in none of " ZORBEL2_FONT_PACKAGES));
+    }
+
+    // A letter file of one's own is drawn in one face too, its digits with its letters:
+    // DejaVu Sans has the small capital A but not the circled digits, Symbola has both.
+    void aLetterFileOfOnesOwnIsDrawnInOneFace()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList lines(LetterTable::SlotCount, QStringLiteral("\u1D00 "));
+        lines += QStringList(LetterTable::SlotCount, QString());
+        lines += QStringLiteral("\u24EA ");
+        for (int d = 1; d < LetterTable::DigitCount; ++d)
+            lines += QString(QChar(char16_t(0x2460 + d - 1))) + u' ';
+        QFile file(dir.filePath(QStringLiteral("Mine.dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lines.join(QLatin1String("\r\n")).toUtf8() + "\r\n");
+        file.close();
+        LetterTable table;
+        QCOMPARE(loadLetterTable(table, file.fileName()).filled, LetterTable::SlotCount);
+        ClockRandom random;
+        const QString variant = ModifyNick(QStringLiteral("a0A1"), table, random);
+        QCOMPARE(variant, QStringLiteral("\u1D00\u24EA\u1D00\u2460"));
+        for (const QFont &base : {m_listFont, m_previewFont}) {
+            const QList<QGlyphRun> runs = glyphRunsOf(variant, styleFont(base, table));
+            QVERIFY2(runs.size() == 1, qPrintable(variant + " is drawn in " + familiesOf(runs).join(QLatin1String(" and "))));
+            QVERIFY2(!runs[0].glyphIndexes().contains(0u), qPrintable(variant + " has an empty box"));
+        }
     }
 
     // The window draws the variants of a style in its face and Classic's in the fonts

@@ -19,6 +19,8 @@ QSet<char32_t> charactersOf(const LetterTable &table)
         add(table.pieces(n, false));
         add(table.pieces(n, true));
     }
+    for (int d = 0; d < LetterTable::DigitCount; ++d)
+        add(table.digitPieces(d));
     return characters;
 }
 

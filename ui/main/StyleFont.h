@@ -15,8 +15,8 @@ const QStringList &styleFontFamilies();
 
 // base itself for a Windows-1252 table (Classic and its kind are drawn as they always
 // were) and for a table whose every character base draws. Otherwise base with the first
-// of styleFontFamilies() that draws every character of the table put first, or, when
-// none draws them all, the one that draws the most; the other families follow it for
-// the characters it lacks. Only the fonts tried are loaded, so a style costs nothing
-// until it is used.
+// of styleFontFamilies() that draws every character of the table (letters and digits)
+// put first, or, when none draws them all, the one that draws the most; the other
+// families follow it for the characters it lacks. Only the fonts tried are loaded, so a
+// style costs nothing until it is used.
 QFont styleFont(const QFont &base, const LetterTable &table);
