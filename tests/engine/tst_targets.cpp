@@ -244,6 +244,25 @@ private slots:
         QVERIFY(made > 0);
     }
 
+    // A style read upside down or in a mirror writes the nick backwards for a target too.
+    void backwardsStylesStayBackwards_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Upside Down") << "Upside Down" << QStringLiteral("[\u0196 x\u01DD\uA4E4]");
+        QTest::newRow("Mirrored") << "Mirrored" << QStringLiteral("[1 x\u0258\u042F]");
+    }
+    void backwardsStylesStayBackwards()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, expected);
+        const TargetedGenerator generator(shippedTarget(QStringLiteral("Discord nickname")), styleTable(style));
+        const DecorationPair own{QStringLiteral("["), QStringLiteral("]")};
+        ClockRandom random;
+        QCOMPARE(generator.problem(QStringLiteral("Rex 1"), &own, random), QString());
+        QCOMPARE(generator.variant(QStringLiteral("Rex 1"), 0, &own, random), expected);
+    }
+
     void decoratesWhereAllowed()
     {
         // The nickname takes any printable decoration, so some variants have one; Epic's
