@@ -200,6 +200,28 @@ private slots:
         QCOMPARE(list.targets.front().name, QStringLiteral("Good"));
     }
 
+    void note_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("fits both") << "abcd" << "Fits: Long, Short";
+        QTest::newRow("fits one") << "abcdef" << "Fits: Long\nShort: too long: 6 of 5 characters";
+        QTest::newRow("one reason for both") << "ab!" << "Fits no target\nLong, Short: ! (U+0021) not allowed";
+        QTest::newRow("a reason each") << "abcdef!" << "Fits no target\nLong: ! (U+0021) not allowed\nShort: too long: 7 of 5 characters";
+    }
+
+    void note()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        QString error;
+        std::vector<Target> targets;
+        targets.push_back(*parseTarget(QStringLiteral("name: Long\nallow: a-z\n"), QStringLiteral("long.target"), &error));
+        targets.push_back(*parseTarget(QStringLiteral("name: Short\nlength: 1-5\nallow: a-z\n"), QStringLiteral("short.target"), &error));
+        QCOMPARE(targetsNote(text, targets), note);
+        QCOMPARE(targetsNote(text, {}), QString());
+    }
+
     void userTargetReplacesShipped()
     {
         QTemporaryDir dir;
