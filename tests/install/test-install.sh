@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the result: the files in their
-# places, the link in bin resolving to the real program with Letters.dat and the styles
-# beside it, the launcher and metadata valid, and the installed program starting.
+# places, the link in bin resolving to the real program with Letters.dat, the styles and
+# the targets beside it, the launcher and metadata valid, and the installed program starting.
 set -euo pipefail
 build="$1"
 prefix="$(mktemp -d)"
@@ -33,6 +33,17 @@ for f in "$styles"/*.dat; do
 done
 [ "$count" -gt 0 ] || fail "no shipped styles to check"
 [ "$(ls "$prefix/$lib/styles" | wc -l)" -eq "$count" ] || fail "installed styles differ in number from the shipped ones"
+
+# The shipped targets beside it too, and the installed program reading them.
+targets="$(dirname "$0")/../../resources/targets"
+count=0
+for f in "$targets"/*.target; do
+  cmp -s "$f" "$prefix/$lib/targets/$(basename "$f")" || fail "target $(basename "$f") missing or changed on install"
+  count=$((count + 1))
+done
+[ "$count" -gt 0 ] || fail "no shipped targets to check"
+listed=$(XDG_DATA_HOME="$prefix/data" "$prefix/bin/zorbel2" --list-targets | wc -l)
+[ "$listed" -eq "$count" ] || fail "the installed program lists $listed targets, not $count"
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry invalid"
