@@ -1,15 +1,17 @@
 // Letters a second through ModifyNick with the clock-seeded generator.
 #include <Engine.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <ctime>
 
 namespace {
-void benchModifyNick(const char *name, const LetterTable &table, RandomSource &random)
+void benchModifyNick(const QString &name, const LetterTable &table, RandomSource &random,
+                     const QString &nick = QStringLiteral("TheQuickBrownFoxJumps"))
 {
-    const QString nick = QStringLiteral("TheQuickBrownFoxJumps");
     const int rounds = 500000;
     qsizetype produced = 0;
     QElapsedTimer timer;
@@ -57,10 +59,18 @@ int main()
     }
     benchModifyNick("astral style, cases apart", astral, random);
 
-    // The shipped Mixed style, read from its file the way the program reads it.
-    LetterTable mixed;
-    if (loadLetterTable(mixed, QStringLiteral(ZORBEL2_MIXED_STYLE)).filled == LetterTable::SlotCount)
-        benchModifyNick("shipped Mixed style", mixed, random);
+    // Every shipped style, read from its file the way the program reads it, with a nick
+    // of letters and one with digits and accented letters too.
+    const QDir styles(QStringLiteral(ZORBEL2_STYLES_DIR));
+    for (const QString &file : styles.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name)) {
+        LetterTable style;
+        if (loadLetterTable(style, styles.filePath(file)).filled != LetterTable::SlotCount)
+            continue;
+        const QString name = QStringLiteral("shipped style ") + QFileInfo(file).completeBaseName();
+        benchModifyNick(name, style, random);
+        benchModifyNick(name + QStringLiteral(", digits and accents"), style, random,
+                        QStringLiteral("Zo\u00EB_\u00DCnal_Gamer_1234567"));
+    }
 
     const int rounds = 500000;
     QString decorations;

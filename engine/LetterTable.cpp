@@ -35,14 +35,22 @@ bool isUtf8File(const QString &path)
 
 void loadUtf8(LetterTable &table, const QString &path, LetterFileLoad &result)
 {
-    // Up to 62 lines are read; whether the cases are apart depends on lines 27-52, and
-    // lines 53-62 are the digits'.
+    // Up to 63 lines are read; whether the cases are apart depends on lines 27-52,
+    // lines 53-62 are the digits' and line 63 may set the direction.
     AnsiLineReader file(path, AnsiLineReader::Encoding::Utf8);
     constexpr int Slots = LetterTable::SlotCount;
     constexpr int DigitsFrom = 2 * Slots;
+    constexpr int DirectionLine = DigitsFrom + LetterTable::DigitCount;
     QStringList lines;
-    while (lines.size() < DigitsFrom + LetterTable::DigitCount && !file.atEnd())
+    while (lines.size() <= DirectionLine && !file.atEnd())
         lines.append(file.readLine());
+    if (lines.size() > DirectionLine) {
+        QString direction = lines.takeLast();
+        while (direction.endsWith(u' '))
+            direction.chop(1);
+        result.rightToLeft = direction == LetterTable::rightToLeftLine();
+        table.setRightToLeft(result.rightToLeft);
+    }
     bool casesApart = false;
     for (qsizetype k = Slots; k < qMin<qsizetype>(lines.size(), DigitsFrom); ++k)
         casesApart = casesApart || !lines[k].isEmpty();

@@ -5,7 +5,9 @@
 // A table may also keep the two cases apart (a 52-line UTF-8 letter file): the capital
 // letters then read the slot's own line and the small letters a line of their own.
 // Otherwise both cases read the same line. A UTF-8 letter file may give the digits 0 to
-// 9 lines of their own too (lines 53 to 62); without them a digit stays as it is.
+// 9 lines of their own too (lines 53 to 62); without them a digit stays as it is. Its
+// line 63 may say "right-to-left": the nick is then written backwards (a style of turned
+// or reversed letters, read upside down or in a mirror).
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +47,15 @@ public:
     bool utf8() const { return m_utf8; }
     void setUtf8(bool utf8) { m_utf8 = utf8; }
 
+    // Whether the nick is written backwards, its last character first.
+    bool rightToLeft() const { return m_rightToLeft; }
+    void setRightToLeft(bool rightToLeft) { m_rightToLeft = rightToLeft; }
+
+    // The text of line 63 that makes a UTF-8 letter file right-to-left: a line no letter
+    // file could hold by chance, since before digits and directions no line after the
+    // 52nd was read.
+    static QString rightToLeftLine() { return QStringLiteral("right-to-left"); }
+
 private:
     void set(int index, const QString &line);
 
@@ -52,6 +63,7 @@ private:
     std::array<QStringList, 2 * SlotCount + DigitCount> m_pieces;
     bool m_casesApart = false;
     bool m_utf8 = false;
+    bool m_rightToLeft = false;
 };
 
 // What one loading came to, for callers that must tell the user.
@@ -67,6 +79,7 @@ struct LetterFileLoad
     // of their own.
     bool utf8 = false;
     bool casesApart = false;
+    bool rightToLeft = false;
     // Why loading stopped early when the file could not be opened or read (empty when
     // it was read as far as it goes).
     QString error;
@@ -75,7 +88,8 @@ struct LetterFileLoad
 // Fills the table from the letter file at path. A Windows-1252 file gives line k to slot
 // k-1, up to 26 lines, for both cases. A UTF-8 file (see isUtf8Text) does the same, and
 // when one of lines 27-52 holds text, those lines go to the small letters a-z (a line
-// missing there leaves its small letter empty); lines 53-62 go to the digits 0-9.
+// missing there leaves its small letter empty); lines 53-62 go to the digits 0-9, and
+// line 63 reading "right-to-left" (spaces after it allowed) turns the direction.
 // Whatever goes wrong ends loading quietly, keeping the slots stored so far.
 LetterFileLoad loadLetterTable(LetterTable &table, const QString &path);
 

@@ -3,6 +3,10 @@
 #include "LetterTable.h"
 #include "RandomSource.h"
 
+#include <QTextBoundaryFinder>
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -108,9 +112,34 @@ QString ModifyNick(const QString &nick, const LetterTable &table, RandomSource &
     QString result;
     result.reserve(nick.size() * 2);
     const qsizetype length = nick.size();
-    for (qsizetype p = 0; p < length;)
-        appendModified(result, nick, p, table, random);
-    return result;
+    if (!table.rightToLeft()) {
+        for (qsizetype p = 0; p < length;)
+            appendModified(result, nick, p, table, random);
+        return result;
+    }
+    // A style read upside down or in a mirror writes the nick backwards. The picks are
+    // made in the nick's order; then each character with its marks (a grapheme cluster:
+    // a letter with its accent, a flag, a joined emoji) moves whole, its look-alike and
+    // marks in their order.
+    // Below U+0300 nothing joins a cluster but CR LF, so such a nick needs no finder.
+    const bool simple = std::all_of(nick.cbegin(), nick.cend(),
+                                    [](QChar c) { return c.unicode() < 0x300 && c != u'\r'; });
+    QTextBoundaryFinder clusters;
+    if (!simple)
+        clusters = QTextBoundaryFinder(QTextBoundaryFinder::Grapheme, nick);
+    QVarLengthArray<qsizetype, 64> starts; // where each cluster's text begins in result
+    for (qsizetype p = 0; p < length;) {
+        const qsizetype end = simple ? p + 1 : clusters.toNextBoundary();
+        starts.append(result.size());
+        while (p < end)
+            appendModified(result, nick, p, table, random);
+    }
+    starts.append(result.size());
+    QString backwards;
+    backwards.reserve(result.size());
+    for (qsizetype i = starts.size() - 1; i > 0; --i)
+        backwards.append(QStringView(result).mid(starts[i - 1], starts[i] - starts[i - 1]));
+    return backwards;
 }
 
 QString ModifyNick(const QString &nick)

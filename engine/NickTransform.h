@@ -18,6 +18,7 @@ QString ModifyLetter(const QString &letter, const LetterTable &table, RandomSour
 QString ModifyLetter(const QString &letter);
 
 // ModifyLetter of each character in order, joined. A character is a code point: a
-// surrogate pair passes through whole.
+// surrogate pair passes through whole. A right-to-left table writes the result
+// backwards, a grapheme cluster at a time; the picks are made in the nick's order.
 QString ModifyNick(const QString &nick, const LetterTable &table, RandomSource &random);
 QString ModifyNick(const QString &nick);

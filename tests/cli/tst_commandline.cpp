@@ -117,6 +117,8 @@ private slots:
         for (char d = '0'; d <= '9'; ++d)
             marked += QByteArray(1, d) + "\xC2\xBA \r\n";
         writeFile(fixture(QStringLiteral("styles/Marked.dat")), marked);
+        // The same, written backwards: line 63 says so.
+        writeFile(fixture(QStringLiteral("styles/Backwards.dat")), marked + "right-to-left\r\n");
         writeFile(fixture(QStringLiteral("empty.dat")), QByteArray());
         writeFile(fixture(QStringLiteral("blank.dat")), "\r\n\r\n\r\n");
         QVERIFY(QDir(m_full.path()).mkdir(QStringLiteral("targets")));
@@ -202,6 +204,9 @@ private slots:
         QTest::newRow("-s with digits and accents")
             << QStringList{"-s", "Marked", QStringLiteral("Zo\u00EB_U\u0308 42")} << 10 << w + "{5}"
             << QStringLiteral("Z\u00BAO\u00BAE\u00BA\u0308_U\u00BA\u0308 4\u00BA2\u00BA") << "" << 1;
+        QTest::newRow("-s, a style written right to left")
+            << QStringList{"-s", "Backwards", QStringLiteral("Zo\u00EB 42")} << 10 << w + "{5}"
+            << QStringLiteral("2\u00BA4\u00BA E\u00BA\u0308O\u00BAZ\u00BA") << "" << 1;
         QTest::newRow("--letters")
             << QStringList{"--letters", fixture("own.dat"), "ab"} << 10 << w + "{5}" << "A5B5" << "" << 1;
     }
@@ -256,7 +261,7 @@ private slots:
         QTest::newRow("--help") << QStringList{"--help"} << false
                                 << R"((?s)Usage: Zorbel2 \[options\] NICK\n.*\n  -n, --count N .*\n      --list-styles .*\n)";
         QTest::newRow("-h before a bad count") << QStringList{"-h", "-n", "0", "ab"} << false << "Usage: (.*\n)+";
-        QTest::newRow("--list-styles") << QStringList{"--list-styles"} << false << "Bold Script\nMarked\nTall\n";
+        QTest::newRow("--list-styles") << QStringList{"--list-styles"} << false << "Backwards\nBold Script\nMarked\nTall\n";
         QTest::newRow("--list-styles, no styles folder") << QStringList{"--list-styles"} << true << "";
     }
 

@@ -35,6 +35,14 @@ class TestLetterTable : public QObject
 private:
     QTemporaryDir m_dir;
 
+    // Loads the bytes as a letter file into the table.
+    LetterFileLoad loadBytes(LetterTable &table, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("letters"));
+        writeFile(path, bytes);
+        return loadLetterTable(table, path);
+    }
+
     static QStringList slotsOf(const LetterTable &table)
     {
         QStringList lines;
@@ -266,10 +274,8 @@ private slots:
         QFETCH(QStringList, digits);
         QFETCH(bool, casesApart);
         QFETCH(int, lines);
-        const QString path = m_dir.filePath(QStringLiteral("digits"));
-        writeFile(path, bytes);
         LetterTable table;
-        const LetterFileLoad load = loadLetterTable(table, path);
+        const LetterFileLoad load = loadBytes(table, bytes);
         QCOMPARE(load.lines, lines);
         QCOMPARE(table.casesApart(), casesApart);
         QCOMPARE(load.filled, LetterTable::SlotCount);
@@ -278,6 +284,41 @@ private slots:
             got.append(table.digitSlot(d));
         QCOMPARE(got, digits);
         QCOMPARE(table.slot(25, false), QStringLiteral("L25"));
+    }
+
+    // Line 63 of a UTF-8 file reading "right-to-left" turns the direction; nothing else
+    // does, nor anything in a Windows-1252 file.
+    void rightToLeft_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<QString>("nine"); // the look-alikes of the digit 9 (line 62)
+        const QByteArray letters = "\xC3\xA9 \r\n" + numberedLines(25, "\r\n");
+        const QByteArray to62 = letters + QByteArray(36, '\r');
+        QTest::newRow("line 63") << to62 + "right-to-left\r\n" << true << "";
+        QTest::newRow("line 63, spaces after") << to62 + "right-to-left  \r\n" << true << "";
+        QTest::newRow("line 63, no line end") << to62 + "right-to-left" << true << "";
+        QTest::newRow("line 63, other case") << to62 + "Right-to-left\r\n" << false << "";
+        QTest::newRow("line 63, space before") << to62 + " right-to-left\r\n" << false << "";
+        QTest::newRow("line 63, something else") << to62 + "rtl\r\n" << false << "";
+        QTest::newRow("line 62: a look-alike of 9")
+            << letters + QByteArray(35, '\r') + "right-to-left\r\n" << false << "right-to-left";
+        QTest::newRow("line 64") << to62 + "\r\nright-to-left\r\n" << false << "";
+        QTest::newRow("Windows-1252, line 63") << "\xE9 \r\n" + numberedLines(25, "\r\n") + QByteArray(36, '\r')
+                                                      + "right-to-left\r\n"
+                                               << false << "";
+    }
+    void rightToLeft()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, rightToLeft);
+        QFETCH(QString, nine);
+        LetterTable table;
+        const LetterFileLoad load = loadBytes(table, bytes);
+        QCOMPARE(load.rightToLeft, rightToLeft);
+        QCOMPARE(table.rightToLeft(), rightToLeft);
+        QCOMPARE(table.digitSlot(9), nine);
+        QCOMPARE(load.filled, LetterTable::SlotCount);
     }
 
     // What filled counts: letters with something to pick, not lines read.

@@ -145,6 +145,41 @@ private slots:
         }
     }
 
+    // A right-to-left table writes the nick backwards: each character with its marks
+    // moves whole, and the picks are made in the nick's own order.
+    void rightToLeft_data()
+    {
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("letters, picks in the nick's order") << "abc" << QList<double>{0.0, 0.5, 0.0} << "c/4";
+        QTest::newRow("other characters too") << "a1_!" << QList<double>{0.0} << "!_14";
+        QTest::newRow("accents stay on their letters")
+            << "\u00EBe\u0301a" << QList<double>{0.0} << "4e\u0301e\u0308";
+        QTest::newRow("a look-alike of several characters stays in order")
+            << "ab" << QList<double>{0.5} << "//-\\";
+        QTest::newRow("astral characters, a flag and a joined emoji stay whole")
+            << "\U0001F1F8\U0001F1EAa\U0001F469\u200D\U0001F4BBb"
+            << QList<double>{0.0} << "b\U0001F469\u200D\U0001F4BB4\U0001F1F8\U0001F1EA";
+        QTest::newRow("empty") << "" << QList<double>{0.0} << "";
+    }
+    void rightToLeft()
+    {
+        QFETCH(QString, nick);
+        QFETCH(QList<double>, draws);
+        QFETCH(QString, expected);
+        LetterTable table;
+        for (int n = 0; n < LetterTable::SlotCount; ++n)
+            table.store(n, QString(QChar(u'a' + n)) + u' ');
+        table.store(0, QStringLiteral("4 /-\\ "));
+        table.store(1, QStringLiteral("b / "));
+        table.store(4, QStringLiteral("e "));
+        table.setUtf8(true);
+        table.setRightToLeft(true);
+        ScriptedRandom random(draws);
+        QCOMPARE(ModifyNick(nick, table, random), expected);
+    }
+
     void programInstancesAreUsed()
     {
         ScriptedRandom random({0.0});

@@ -15,6 +15,8 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <array>
+
 namespace {
 const QString StylesDir = QStringLiteral(ZORBEL2_STYLES_DIR);
 const QString NamesScript = QStringLiteral(ZORBEL2_TEST_SOURCE_DIR "/unicode_names.py");
@@ -122,6 +124,7 @@ private:
     QFont m_previewFont;
     QHash<char32_t, QString> m_names;
     QSet<QString> m_standIns; // "style<TAB>letter<TAB>look-alike"
+    QStringList m_notInMixed;
 
     // Why a look-alike is not a form of the letter (or digit), or an empty text when it
     // is. Unicode tells: its first character decomposes to the letter (the mathematical,
@@ -186,6 +189,7 @@ private slots:
         for (const QString &standIn : runNamesScript({QStringLiteral("--stand-ins")}))
             m_standIns.insert(standIn);
         QVERIFY(!m_standIns.isEmpty());
+        m_notInMixed = runNamesScript({QStringLiteral("--not-in-mixed")});
     }
 
     void theStylesShip()
@@ -193,7 +197,8 @@ private slots:
         const QStringList wanted = {"Bold", "Italic", "Bold Italic", "Script", "Bold Script",
                                     "Fraktur", "Bold Fraktur", "Double-struck", "Sans-serif Bold",
                                     "Monospace", "Circled", "Negative Circled", "Squared",
-                                    "Fullwidth", "Small Capitals", "Strikethrough", "Underlined", "Mixed"};
+                                    "Fullwidth", "Small Capitals", "Strikethrough", "Underlined", "Mixed",
+                                    "Upside Down", "Negative Squared", "Superscript", "Zalgo", "Mirrored"};
         // The folder beside the program is a copy of the shipped one.
         const QStringList shipped = shippedStyleNames();
         for (const QString &name : wanted)
@@ -344,6 +349,11 @@ private slots:
                                        << QStringLiteral("e\u0336\u03010\u0336");
         QTest::newRow("Parenthesized has no 0") << "Parenthesized" << QStringLiteral("a01")
                                                 << QStringLiteral("\u249C0\u2474");
+        QTest::newRow("Upside Down, backwards") << "Upside Down" << QStringLiteral("Bob 69\u00E9")
+                                                << QStringLiteral("\u01DD\u030169 qo\uA4ED");
+        QTest::newRow("Mirrored, backwards") << "Mirrored" << QStringLiteral("Rex 1") << QStringLiteral("1 x\u0258\u042F");
+        QTest::newRow("Superscript") << "Superscript" << QStringLiteral("Tq2") << QStringLiteral("\u1D40\u146B\u00B2");
+        QTest::newRow("Negative Squared") << "Negative Squared" << QStringLiteral("Ok") << QStringLiteral("\U0001F17E\U0001F17A");
     }
     void digitsAndAccentsAreStyled()
     {
@@ -356,14 +366,35 @@ private slots:
         QCOMPARE(ModifyNick(nick, table, random), expected);
     }
 
+    // Zalgo piles different marks on the same letter from one pick to the next.
+    void zalgoVaries()
+    {
+        LetterTable table;
+        loadLetterTable(table, QDir(StylesDir).filePath("Zalgo.dat"));
+        ClockRandom random;
+        QSet<QString> seen;
+        for (int i = 0; i < 50; ++i) {
+            const QString a = ModifyNick(QStringLiteral("a"), table, random);
+            QVERIFY2(a.startsWith(u'a') && a.size() >= 3, qPrintable(a));
+            seen.insert(a);
+        }
+        QVERIFY2(seen.size() >= 10, qPrintable(QStringLiteral("only %1 different").arg(seen.size())));
+    }
+
     // Mixed holds every look-alike of every other style and of Letters.dat, case by case,
-    // and every digit of the styles that have them.
+    // and every digit of the styles that have them, and nothing else; it leaves out the
+    // styles the recipe names (read right to left, or with so many look-alikes that they
+    // would crowd out the rest).
     void mixedHoldsAllTheOthers()
     {
         LetterTable mixed;
         loadLetterTable(mixed, QDir(StylesDir).filePath("Mixed.dat"));
         QStringList sources = QDir(StylesDir).entryList({"*.dat"}, QDir::Files);
         sources.removeAll("Mixed.dat");
+        QVERIFY(!m_notInMixed.isEmpty());
+        for (const QString &style : m_notInMixed)
+            QVERIFY2(sources.removeAll(style + ".dat") == 1, qPrintable(style + " is not shipped"));
+        std::array<QSet<QString>, AllLines> all;
         for (QString &source : sources)
             source = QDir(StylesDir).filePath(source);
         sources.append(QStringLiteral(ZORBEL2_LETTERS_DAT));
@@ -375,7 +406,14 @@ private slots:
                 for (const QString &piece : piecesOfLine(other, k)) {
                     QVERIFY2(piece.isEmpty() || have.contains(piece),
                              qPrintable(QStringLiteral("%1 of %2, line %3").arg(piece, source).arg(k + 1)));
+                    all[k].insert(piece);
                 }
+            }
+        }
+        for (int k = 0; k < AllLines; ++k) {
+            for (const QString &piece : piecesOfLine(mixed, k)) {
+                QVERIFY2(piece.isEmpty() || all[k].contains(piece),
+                         qPrintable(QStringLiteral("%1, line %2 of Mixed, is no other style's").arg(piece).arg(k + 1)));
             }
         }
     }
