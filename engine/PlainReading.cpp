@@ -47,30 +47,52 @@ bool readsSmall(const QString &piece)
 }
 } // namespace
 
-void PlainReader::addTable(const LetterTable &table)
+void PlainReader::Map::add(const LetterTable &table, bool asciiToo)
 {
+    auto keep = [&](const QString &piece) {
+        return !piece.isEmpty() && !letters.contains(piece)
+               && (asciiToo || !std::all_of(piece.begin(), piece.end(), isAsciiLetterOrDigit));
+    };
     for (int n = 0; n < LetterTable::SlotCount; ++n) {
         const QStringList &capitals = table.pieces(n, false);
         const QStringList &smalls = table.pieces(n, true);
         for (const bool small : {false, true}) {
             for (const QString &piece : small ? smalls : capitals) {
-                if (piece.isEmpty() || m_letters.contains(piece)
-                    || std::all_of(piece.begin(), piece.end(), isAsciiLetterOrDigit))
+                if (!keep(piece))
                     continue;
                 const bool shared = (small ? capitals : smalls).contains(piece);
                 const bool readSmall = shared ? readsSmall(piece) : small;
-                m_letters.insert(piece, QChar(char16_t((readSmall ? u'a' : u'A') + n)));
-                m_longest = std::max(m_longest, piece.size());
+                letters.insert(piece, QChar(char16_t((readSmall ? u'a' : u'A') + n)));
+                longest = std::max(longest, piece.size());
             }
         }
     }
     for (int d = 0; d < LetterTable::DigitCount; ++d) {
         for (const QString &piece : table.digitPieces(d)) {
-            if (piece.isEmpty() || m_letters.contains(piece) || std::all_of(piece.begin(), piece.end(), isAsciiLetterOrDigit))
+            if (!keep(piece))
                 continue;
-            m_letters.insert(piece, QChar(char16_t(u'0' + d)));
-            m_longest = std::max(m_longest, piece.size());
+            letters.insert(piece, QChar(char16_t(u'0' + d)));
+            longest = std::max(longest, piece.size());
         }
+    }
+}
+
+void PlainReader::addTable(const LetterTable &table)
+{
+    m_all.add(table, false);
+    if (table.rightToLeft()) {
+        Map whole;
+        whole.add(table, true);
+        m_backwards.push_back(std::move(whole));
+        return;
+    }
+    for (int k = 0; k < 2 * LetterTable::SlotCount; ++k) {
+        for (const QString &piece : table.pieces(k % LetterTable::SlotCount, k >= LetterTable::SlotCount))
+            m_forwards.insert(piece, true);
+    }
+    for (int d = 0; d < LetterTable::DigitCount; ++d) {
+        for (const QString &piece : table.digitPieces(d))
+            m_forwards.insert(piece, true);
     }
 }
 
@@ -86,24 +108,29 @@ QString withoutDecorations(const QString &variant)
     return variant;
 }
 
-QString PlainReader::read(const QString &variant) const
+QStringList PlainReader::tokens(const QString &text, const Map *first) const
 {
-    const QString text = withoutDecorations(variant);
-    QString result;
+    QStringList result; // a letter, or a character with the accents that joined it
     const qsizetype size = text.size();
     qsizetype p = 0;
     while (p < size) {
         bool matched = false;
-        for (qsizetype length = std::min(m_longest, size - p); length > 0 && !matched; --length) {
-            // Never cut a character outside the Basic Multilingual Plane in two.
-            if (p + length < size && text.at(p + length).isLowSurrogate())
+        for (const Map *map : {first, &m_all}) {
+            if (!map)
                 continue;
-            const auto found = m_letters.constFind(text.mid(p, length));
-            if (found != m_letters.constEnd()) {
-                result += *found;
-                p += length;
-                matched = true;
+            for (qsizetype length = std::min(map->longest, size - p); length > 0 && !matched; --length) {
+                // Never cut a character outside the Basic Multilingual Plane in two.
+                if (p + length < size && text.at(p + length).isLowSurrogate())
+                    continue;
+                const auto found = map->letters.constFind(text.mid(p, length));
+                if (found != map->letters.constEnd()) {
+                    result.append(QString(*found));
+                    p += length;
+                    matched = true;
+                }
             }
+            if (matched)
+                break;
         }
         if (matched)
             continue;
@@ -114,21 +141,44 @@ QString PlainReader::read(const QString &variant) const
         if (isStackingAccent(code)) {
             // An accent the nick's letter had (é made as e and its acute) joins the
             // letter again; one that makes no single letter with it is dropped.
-            if (!result.isEmpty() && !result.back().isSurrogate()) {
-                const QString composed = (result.back() + character).normalized(QString::NormalizationForm_C);
-                if (composed.size() == 1)
-                    result.back() = composed.at(0);
+            if (!result.isEmpty()) {
+                const QString composed = (result.last() + character).normalized(QString::NormalizationForm_C);
+                if (composed.toUcs4().size() == 1)
+                    result.last() = composed;
             }
             continue;
         }
         const QString compatible = character.normalized(QString::NormalizationForm_KC);
         const QList<uint> codes = compatible.toUcs4();
-        if (codes.size() == 1 && QChar::isLetterOrNumber(codes.first()))
-            result += compatible;
-        else
-            result += character;
+        result.append(codes.size() == 1 && QChar::isLetterOrNumber(codes.first()) ? compatible : character);
     }
     return result;
+}
+
+QString PlainReader::read(const QString &variant) const
+{
+    const QString text = withoutDecorations(variant);
+    // The right-to-left table with the most characters of its own in the text, if any.
+    const Map *backwards = nullptr;
+    int best = 0;
+    for (const Map &map : m_backwards) {
+        int own = 0;
+        const QList<uint> codes = text.toUcs4();
+        for (const uint code : codes) {
+            const char32_t c = char32_t(code);
+            const QString character = QString::fromUcs4(&c, 1);
+            if (c >= 128 && map.letters.contains(character) && !m_forwards.contains(character))
+                ++own;
+        }
+        if (own > best) {
+            best = own;
+            backwards = &map;
+        }
+    }
+    QStringList read = tokens(text, backwards);
+    if (backwards)
+        std::reverse(read.begin(), read.end());
+    return read.join(QString());
 }
 
 PlainReader plainReaderOf(const LetterTable *inUse, const QString &stylesFolder, const QString &classicFile)

@@ -7,6 +7,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class LetterTable;
 
@@ -16,13 +19,26 @@ public:
     // Adds the table's look-alikes. A look-alike already known keeps the letter it had,
     // so the tables added first win where two disagree. Look-alikes made only of ASCII
     // letters and digits are left out: plain letters and digits read as themselves.
+    // A right-to-left table (Upside Down, Mirrored) is also kept whole, its ASCII
+    // look-alikes too ('q' for b), for texts written in it.
     void addTable(const LetterTable &table);
 
+    // A text holding look-alikes that only a right-to-left table has is read with that
+    // table first, and backwards, a letter (with its accents) at a time.
     QString read(const QString &variant) const;
 
 private:
-    QHash<QString, QChar> m_letters;
-    qsizetype m_longest = 0;
+    struct Map
+    {
+        QHash<QString, QChar> letters;
+        qsizetype longest = 0;
+        void add(const LetterTable &table, bool asciiToo);
+    };
+    QStringList tokens(const QString &text, const Map *first) const;
+
+    Map m_all;
+    QHash<QString, bool> m_forwards; // the look-alikes of left-to-right tables
+    std::vector<Map> m_backwards;    // each right-to-left table whole
 };
 
 // The decorations at both ends of a variant: the longest run of decoration characters

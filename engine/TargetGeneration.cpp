@@ -64,6 +64,7 @@ TargetedGenerator::TargetedGenerator(const Target &target, const LetterTable &ta
         m_table.storeDigit(d, joinPieces(kept));
     }
     m_table.setUtf8(table.utf8());
+    m_table.setRightToLeft(table.rightToLeft());
     for (const char16_t c : WeirdCharSet) {
         // The right side mirrors the left, so a character serves only with its partner.
         const char16_t partner = mirrorPartner(c);

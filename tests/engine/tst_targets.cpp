@@ -236,7 +236,7 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("style");
         for (const Target &target : shipped().targets) {
-            for (const char *style : {"Classic", "Mixed", "Bold", "Fraktur"})
+            for (const char *style : {"Classic", "Mixed", "Bold", "Fraktur", "Upside Down", "Zalgo"})
                 QTest::newRow(qPrintable(target.name + u'/' + QLatin1String(style))) << target.name << QString::fromLatin1(style);
         }
     }
@@ -279,6 +279,16 @@ private slots:
             QCOMPARE(strict.variant(QStringLiteral("Nick"), 3, nullptr, random).size(), 4);
         }
         QVERIFY(framed > 0);
+    }
+
+    void backwardsStyleStaysBackwards()
+    {
+        // Upside Down writes the nick backwards, and so it does for a target.
+        ClockRandom random;
+        const TargetedGenerator generator(shippedTarget(QStringLiteral("Discord nickname")), styleTable(QStringLiteral("Upside Down")));
+        const PlainReader reader = plainReaderOf(nullptr, StylesDir, QStringLiteral(ZORBEL2_LETTERS_DAT));
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(reader.read(generator.variant(QStringLiteral("Nick"), 0, nullptr, random)), QStringLiteral("Nick"));
     }
 
     void decorationsShrinkToFit()
