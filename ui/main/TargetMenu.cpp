@@ -1,5 +1,7 @@
 #include "TargetMenu.h"
 
+#include "MenuText.h"
+
 #include <Platform.h>
 
 #include <QActionGroup>
@@ -12,14 +14,6 @@ namespace {
 const QString Section = QStringLiteral("Target");
 const QString NameKey = QStringLiteral("Name");
 const QString FileKey = QStringLiteral("File");
-// How long a notice stays in the status bar before the counters show again.
-constexpr int NoticeMs = 20000;
-
-QString caption(const QString &text)
-{
-    QString escaped = text;
-    return escaped.replace(u'&', QStringLiteral("&&"));
-}
 
 bool sameName(const QString &a, const QString &b)
 {
@@ -97,7 +91,7 @@ void TargetMenu::fill()
 
 QAction *TargetMenu::addTargetAction(const Target &target)
 {
-    auto *action = new QAction(caption(target.name), mnuTarget);
+    auto *action = new QAction(menuCaption(target.name), mnuTarget);
     action->setObjectName(QStringLiteral("mnuTarget(%1)").arg(target.name));
     action->setCheckable(true);
     action->setData(target.name);

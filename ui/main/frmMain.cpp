@@ -2,6 +2,7 @@
 
 #include "KeyAscii.h"
 #include "ListFile.h"
+#include "MenuText.h"
 #include "StatusPanel.h"
 #include "StyleFont.h"
 #include "StyleMenu.h"
@@ -40,8 +41,6 @@ const QString frmMain::ListFilter = QStringLiteral("Text Files (*.txt)|*.txt;|Al
 
 namespace {
 const QColor BackColour(195, 202, 244);
-// How long a notice stays in the status bar before the counters show again.
-constexpr int NoticeMs = 20000;
 
 // The client area: the back colour with the background picture at its top left.
 class ClientArea : public QWidget
