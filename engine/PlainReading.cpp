@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -47,53 +48,43 @@ bool readsSmall(const QString &piece)
 }
 } // namespace
 
-void PlainReader::Map::add(const LetterTable &table, bool asciiToo)
+void PlainReader::addTable(const LetterTable &table)
 {
-    auto keep = [&](const QString &piece) {
-        return !piece.isEmpty() && !letters.contains(piece)
-               && (asciiToo || !std::all_of(piece.begin(), piece.end(), isAsciiLetterOrDigit));
-    };
+    // Which letter (or digit) each look-alike of the table reads as, in the table's order.
+    QList<QPair<QString, QChar>> entries;
     for (int n = 0; n < LetterTable::SlotCount; ++n) {
         const QStringList &capitals = table.pieces(n, false);
         const QStringList &smalls = table.pieces(n, true);
         for (const bool small : {false, true}) {
             for (const QString &piece : small ? smalls : capitals) {
-                if (!keep(piece))
-                    continue;
                 const bool shared = (small ? capitals : smalls).contains(piece);
                 const bool readSmall = shared ? readsSmall(piece) : small;
-                letters.insert(piece, QChar(char16_t((readSmall ? u'a' : u'A') + n)));
-                longest = std::max(longest, piece.size());
+                entries.append({piece, QChar(char16_t((readSmall ? u'a' : u'A') + n))});
             }
         }
     }
     for (int d = 0; d < LetterTable::DigitCount; ++d) {
-        for (const QString &piece : table.digitPieces(d)) {
-            if (!keep(piece))
-                continue;
-            letters.insert(piece, QChar(char16_t(u'0' + d)));
-            longest = std::max(longest, piece.size());
-        }
-    }
-}
-
-void PlainReader::addTable(const LetterTable &table)
-{
-    m_all.add(table, false);
-    if (table.rightToLeft()) {
-        Map whole;
-        whole.add(table, true);
-        m_backwards.push_back(std::move(whole));
-        return;
-    }
-    for (int k = 0; k < 2 * LetterTable::SlotCount; ++k) {
-        for (const QString &piece : table.pieces(k % LetterTable::SlotCount, k >= LetterTable::SlotCount))
-            m_forwards.insert(piece, true);
-    }
-    for (int d = 0; d < LetterTable::DigitCount; ++d) {
         for (const QString &piece : table.digitPieces(d))
-            m_forwards.insert(piece, true);
+            entries.append({piece, QChar(char16_t(u'0' + d))});
     }
+
+    Backwards own;
+    for (const auto &[piece, letter] : entries) {
+        if (piece.isEmpty())
+            continue;
+        if (!own.letters.contains(piece)) {
+            own.letters.insert(piece, letter);
+            own.longest = std::max(own.longest, piece.size());
+        }
+        if (m_letters.contains(piece) || std::all_of(piece.begin(), piece.end(), isAsciiLetterOrDigit))
+            continue;
+        m_letters.insert(piece, letter);
+        m_longest = std::max(m_longest, piece.size());
+    }
+    if (table.rightToLeft())
+        m_backwards.append(own);
+    else
+        m_forwards.unite(QSet<QString>(own.letters.keyBegin(), own.letters.keyEnd()));
 }
 
 QString withoutDecorations(const QString &variant)
@@ -108,25 +99,60 @@ QString withoutDecorations(const QString &variant)
     return variant;
 }
 
-QStringList PlainReader::tokens(const QString &text, const Map *first) const
+QString PlainReader::read(const QString &variant) const
 {
-    QStringList result; // a letter, or a character with the accents that joined it
+    const QString text = withoutDecorations(variant);
+    int forwards = 0;
+    const QString plain = readText(text, nullptr, &forwards);
+    // A variant of a style written backwards holds look-alikes that only such a style
+    // has; the one with the most of them read it.
+    const Backwards *best = nullptr;
+    int bestEvidence = 0;
+    QString bestReading;
+    for (const Backwards &backwards : m_backwards) {
+        int evidence = 0;
+        const QString reading = readText(text, &backwards, &evidence);
+        if (evidence > bestEvidence) {
+            best = &backwards;
+            bestEvidence = evidence;
+            bestReading = reading;
+        }
+    }
+    if (!best)
+        return plain;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, bestReading);
+    QStringList parts;
+    qsizetype from = 0;
+    for (qsizetype to = clusters.toNextBoundary(); to > 0; to = clusters.toNextBoundary()) {
+        parts.prepend(bestReading.mid(from, to - from));
+        from = to;
+    }
+    return parts.join(QString());
+}
+
+QString PlainReader::readText(const QString &text, const Backwards *first, int *evidence) const
+{
+    QString result;
     const qsizetype size = text.size();
     qsizetype p = 0;
     while (p < size) {
         bool matched = false;
-        for (const Map *map : {first, &m_all}) {
-            if (!map)
+        for (const auto *table : {first ? &first->letters : nullptr, &m_letters}) {
+            if (!table)
                 continue;
-            for (qsizetype length = std::min(map->longest, size - p); length > 0 && !matched; --length) {
+            const qsizetype longest = table == &m_letters ? m_longest : first->longest;
+            for (qsizetype length = std::min(longest, size - p); length > 0 && !matched; --length) {
                 // Never cut a character outside the Basic Multilingual Plane in two.
                 if (p + length < size && text.at(p + length).isLowSurrogate())
                     continue;
-                const auto found = map->letters.constFind(text.mid(p, length));
-                if (found != map->letters.constEnd()) {
-                    result.append(QString(*found));
+                const QString piece = text.mid(p, length);
+                const auto found = table->constFind(piece);
+                if (found != table->constEnd()) {
+                    result += *found;
                     p += length;
                     matched = true;
+                    if (table != &m_letters && !m_forwards.contains(piece))
+                        ++*evidence;
                 }
             }
             if (matched)
@@ -141,44 +167,21 @@ QStringList PlainReader::tokens(const QString &text, const Map *first) const
         if (isStackingAccent(code)) {
             // An accent the nick's letter had (é made as e and its acute) joins the
             // letter again; one that makes no single letter with it is dropped.
-            if (!result.isEmpty()) {
-                const QString composed = (result.last() + character).normalized(QString::NormalizationForm_C);
-                if (composed.toUcs4().size() == 1)
-                    result.last() = composed;
+            if (!result.isEmpty() && !result.back().isSurrogate()) {
+                const QString composed = (result.back() + character).normalized(QString::NormalizationForm_C);
+                if (composed.size() == 1)
+                    result.back() = composed.at(0);
             }
             continue;
         }
         const QString compatible = character.normalized(QString::NormalizationForm_KC);
         const QList<uint> codes = compatible.toUcs4();
-        result.append(codes.size() == 1 && QChar::isLetterOrNumber(codes.first()) ? compatible : character);
+        if (codes.size() == 1 && QChar::isLetterOrNumber(codes.first()))
+            result += compatible;
+        else
+            result += character;
     }
     return result;
-}
-
-QString PlainReader::read(const QString &variant) const
-{
-    const QString text = withoutDecorations(variant);
-    // The right-to-left table with the most characters of its own in the text, if any.
-    const Map *backwards = nullptr;
-    int best = 0;
-    for (const Map &map : m_backwards) {
-        int own = 0;
-        const QList<uint> codes = text.toUcs4();
-        for (const uint code : codes) {
-            const char32_t c = char32_t(code);
-            const QString character = QString::fromUcs4(&c, 1);
-            if (c >= 128 && map.letters.contains(character) && !m_forwards.contains(character))
-                ++own;
-        }
-        if (own > best) {
-            best = own;
-            backwards = &map;
-        }
-    }
-    QStringList read = tokens(text, backwards);
-    if (backwards)
-        std::reverse(read.begin(), read.end());
-    return read.join(QString());
 }
 
 PlainReader plainReaderOf(const LetterTable *inUse, const QString &stylesFolder, const QString &classicFile)

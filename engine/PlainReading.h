@@ -3,13 +3,14 @@
 // look-alike of the letter tables it knows becomes its letter (or digit) again, longest
 // match first; other characters go through compatibility decomposition (NFKC) where
 // that gives a letter or digit; an accent after a letter joins it where that makes one
-// accented letter; and the mirrored decorations at both ends are dropped.
+// accented letter; and the mirrored decorations at both ends are dropped. A variant of a
+// style written backwards (Upside Down, Mirrored) is read with that style's own
+// look-alikes first, plain letters among them (q for b), and turned round again.
 
 #include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
-#include <QStringList>
-
-#include <vector>
 
 class LetterTable;
 
@@ -19,26 +20,24 @@ public:
     // Adds the table's look-alikes. A look-alike already known keeps the letter it had,
     // so the tables added first win where two disagree. Look-alikes made only of ASCII
     // letters and digits are left out: plain letters and digits read as themselves.
-    // A right-to-left table (Upside Down, Mirrored) is also kept whole, its ASCII
-    // look-alikes too ('q' for b), for texts written in it.
     void addTable(const LetterTable &table);
 
-    // A text holding look-alikes that only a right-to-left table has is read with that
-    // table first, and backwards, a letter (with its accents) at a time.
     QString read(const QString &variant) const;
 
 private:
-    struct Map
+    struct Backwards
     {
-        QHash<QString, QChar> letters;
+        QHash<QString, QChar> letters; // every look-alike, plain letters too
         qsizetype longest = 0;
-        void add(const LetterTable &table, bool asciiToo);
     };
-    QStringList tokens(const QString &text, const Map *first) const;
+    // Reads the text, trying first's look-alikes before the others; evidence counts the
+    // look-alikes matched from first that no style written forwards has.
+    QString readText(const QString &text, const Backwards *first, int *evidence) const;
 
-    Map m_all;
-    QHash<QString, bool> m_forwards; // the look-alikes of left-to-right tables
-    std::vector<Map> m_backwards;    // each right-to-left table whole
+    QHash<QString, QChar> m_letters;
+    qsizetype m_longest = 0;
+    QSet<QString> m_forwards; // the look-alikes of the tables written forwards
+    QList<Backwards> m_backwards;
 };
 
 // The decorations at both ends of a variant: the longest run of decoration characters
