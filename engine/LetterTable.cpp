@@ -27,10 +27,12 @@ int countFilled(const LetterTable &table)
 bool isUtf8File(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxUtf8FileSize)
         return false;
-    const QByteArray bytes = file.read(MaxUtf8FileSize + 1);
-    return bytes.size() <= MaxUtf8FileSize && file.atEnd() && isUtf8Text(bytes);
+    // Asked for no more than the file holds, and a byte over: a read of the largest size
+    // allowed takes a buffer of that size from the system, at every start-up.
+    const QByteArray bytes = file.read(file.size() + 1);
+    return file.atEnd() && isUtf8Text(bytes);
 }
 
 void loadUtf8(LetterTable &table, const QString &path, LetterFileLoad &result)

@@ -24,9 +24,13 @@ QString stylesFolderPath()
 QStringList shippedStyleNames()
 {
     QStringList names;
-    const QStringList files =
-        QDir(stylesFolderPath()).entryList({QStringLiteral("*") + Extension}, QDir::Files | QDir::Readable);
+    // The extension is checked here rather than by a name filter, which would bring in
+    // the regular-expression engine at start-up for this one test; like the filter, it
+    // ignores case.
+    const QStringList files = QDir(stylesFolderPath()).entryList(QDir::Files | QDir::Readable);
     for (const QString &file : files) {
+        if (!file.endsWith(Extension, Qt::CaseInsensitive))
+            continue;
         const QString name = file.chopped(Extension.size());
         if (!name.isEmpty() && name != classicStyleName())
             names.append(name);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QDir>
+#include <QPainter>
 #include <QFile>
 
 using Store = QList<QPair<QString, QString>>;
@@ -68,6 +69,42 @@ private slots:
         QCOMPARE(f.sldNum()->maskText(), QStringLiteral("False"));
         // The letter table came from the file beside the program.
         QCOMPARE(programLetterTable().slot(0), QStringLiteral("A1 A2 A3 "));
+    }
+
+    // The client area: the back colour, and the background picture at its top left,
+    // as the picture itself would be drawn there.
+    void backgroundPicture()
+    {
+        MainWindowFixture f;
+        f.showAndWait();
+        QWidget *client = f.window->centralWidget();
+        QImage drawn(client->size(), QImage::Format_RGB32);
+        drawn.fill(Qt::black);
+        client->render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground); // the controls left out
+
+        const QImage picture(QStringLiteral(":/background.gif"));
+        QCOMPARE(picture.size(), QSize(569, 241));
+        QImage expected(client->size(), QImage::Format_RGB32);
+        expected.fill(QColor(195, 202, 244));
+        QPainter(&expected).drawImage(0, 0, picture);
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                if (drawn.pixel(x, y) != expected.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("at %1,%2 the client area shows %3 instead of %4")
+                                         .arg(x).arg(y)
+                                         .arg(QColor(drawn.pixel(x, y)).name(), QColor(expected.pixel(x, y)).name())));
+            }
+        }
+    }
+
+    // Qt never looks for its plugins beside the program, where the styles folder lies:
+    // it would open every letter file in it at each start-up.
+    void pluginSearchLeavesTheProgramFolderAlone()
+    {
+        const QString folder = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+        QVERIFY2(QDir(folder + QStringLiteral("/styles")).exists(), "the test runs without the styles beside it");
+        QVERIFY2(!QCoreApplication::libraryPaths().contains(folder),
+                 qPrintable(QCoreApplication::libraryPaths().join(u' ') + QStringLiteral(" holds the program's folder")));
     }
 
     void layout_data()

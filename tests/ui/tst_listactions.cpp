@@ -178,6 +178,41 @@ private slots:
         QCOMPARE(f.lblPreview()->text(), list->item(0)->text());
     }
 
+    void fileDialogsWaitForFirstUse_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Save List") << "mnuFileSave";
+        QTest::newRow("Open Letter File") << "mnuStyleOpen";
+    }
+
+    // A file dialog is made when its command is first chosen, not at start-up, and is
+    // kept: the next time it opens in the folder the user last saw.
+    void fileDialogsWaitForFirstUse()
+    {
+        QFETCH(QString, command);
+        MainWindowFixture f;
+        f.showAndWait();
+        QVERIFY2(f.window->findChildren<QFileDialog *>().isEmpty(), "a file dialog was made at start-up");
+
+        QObject scope;
+        onModal<QFileDialog>([this](QFileDialog *dialog) {
+            dialog->setDirectory(m_dir.path());
+            dialog->reject();
+        }, &scope);
+        f.action(qPrintable(command))->trigger();
+        const QList<QFileDialog *> made = f.window->findChildren<QFileDialog *>();
+        QCOMPARE(made.size(), 1);
+
+        QString folder = QStringLiteral("<not shown>");
+        onModal<QFileDialog>([&folder](QFileDialog *dialog) {
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        }, &scope);
+        f.action(qPrintable(command))->trigger();
+        QVERIFY2(f.window->findChildren<QFileDialog *>() == made, "a second dialog was made");
+        QCOMPARE(folder, QDir(m_dir.path()).absolutePath());
+    }
+
     void saveList_data()
     {
         QTest::addColumn<QStringList>("items");

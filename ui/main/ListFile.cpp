@@ -23,6 +23,14 @@ QStringList fileDialogFilters(const QString &filter)
     return filters;
 }
 
+QFileDialog *makeFileDialog(QWidget *parent, const QString &title, const QString &objectName)
+{
+    auto *dialog = new QFileDialog(parent, title);
+    dialog->setObjectName(objectName);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    return dialog;
+}
+
 QString askForPath(QFileDialog *dialog)
 {
     if (dialog->exec() != QDialog::Accepted)

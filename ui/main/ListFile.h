@@ -7,10 +7,14 @@
 #include <QStringList>
 
 class QFileDialog;
+class QWidget;
 
 // Converts the program's file filter ("Text Files (*.txt)|*.txt;|...") into the name
 // filters of a file dialog. "*.*" becomes "*", so that names without a dot match too.
 QStringList fileDialogFilters(const QString &filter);
+
+// A file dialog of Qt's own (not the desktop's), so it behaves alike everywhere.
+QFileDialog *makeFileDialog(QWidget *parent, const QString &title, const QString &objectName);
 
 // Shows a file dialog and returns the path the user chose; empty when the user cancelled
 // or chose no path.

@@ -57,15 +57,6 @@ StyleMenu::StyleMenu(QWidget *window, QStatusBar *statusBar)
     mnuStyleOpen = mnuStyle->addAction(QStringLiteral("&Open Letter File..."));
     mnuStyleOpen->setObjectName(QStringLiteral("mnuStyleOpen"));
 
-    // Qt's own dialog, like Save List's, so it behaves alike everywhere.
-    dlgStyle = new QFileDialog(window, QStringLiteral("Open Letter File"));
-    dlgStyle->setObjectName(QStringLiteral("dlgStyle"));
-    dlgStyle->setOption(QFileDialog::DontUseNativeDialog);
-    dlgStyle->setAcceptMode(QFileDialog::AcceptOpen);
-    dlgStyle->setFileMode(QFileDialog::ExistingFile);
-    dlgStyle->setNameFilters(LetterFileFilters);
-    dlgStyle->setDirectory(stylesFolderPath());
-
     connect(m_group, &QActionGroup::triggered, this, [this](QAction *action) { mnuStyle_Click(action); });
     connect(mnuStyleOpen, &QAction::triggered, this, [this] { mnuStyleOpen_Click(); });
 }
@@ -205,9 +196,23 @@ void StyleMenu::mnuStyle_Click(QAction *action)
     }
 }
 
+QFileDialog *StyleMenu::openDialog()
+{
+    // Made when first asked for, like Save List's: it would list and inspect the styles
+    // folder while the window first draws. Kept, so it remembers its folder.
+    if (!dlgStyle) {
+        dlgStyle = makeFileDialog(m_window, QStringLiteral("Open Letter File"), QStringLiteral("dlgStyle"));
+        dlgStyle->setAcceptMode(QFileDialog::AcceptOpen);
+        dlgStyle->setFileMode(QFileDialog::ExistingFile);
+        dlgStyle->setNameFilters(LetterFileFilters);
+        dlgStyle->setDirectory(stylesFolderPath());
+    }
+    return dlgStyle;
+}
+
 void StyleMenu::mnuStyleOpen_Click()
 {
-    const QString path = askForPath(dlgStyle);
+    const QString path = askForPath(openDialog());
     if (path.isEmpty())
         return;
     QString reason;

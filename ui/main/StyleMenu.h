@@ -38,6 +38,7 @@ private:
     QAction *fileAction(const QString &path);
     void mnuStyle_Click(QAction *action);
     void mnuStyleOpen_Click();
+    QFileDialog *openDialog();
     // Loads the style into the program's table; false with the reason when the file
     // cannot be read or fills no slot (the table in use then stays).
     bool apply(const QString &path, QString *reason);

@@ -35,7 +35,18 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <future>
 #include <optional>
+
+// Qt looks for plugins in the program's own folder too, and takes the styles folder
+// beside the program for one of style plugins: it would open every letter file there
+// while the application starts. No plugin of ours lives there. This runs inside the
+// application object's constructor, before Qt first looks.
+static void keepPluginSearchOutOfTheProgramFolder()
+{
+    QCoreApplication::removeLibraryPath(QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+}
+Q_COREAPP_STARTUP_FUNCTION(keepPluginSearchOutOfTheProgramFolder)
 
 const QString frmMain::ListFilter = QStringLiteral("Text Files (*.txt)|*.txt;|All Formats(*.*)|*.*;|");
 
@@ -46,7 +57,14 @@ const QColor BackColour(195, 202, 244);
 class ClientArea : public QWidget
 {
 public:
-    explicit ClientArea(QWidget *parent) : QWidget(parent), m_picture(QStringLiteral(":/background.gif"))
+    // The picture is decoded on another thread while the rest of the window is built,
+    // in the form painting wants; the first paint takes it over.
+    explicit ClientArea(QWidget *parent)
+        : QWidget(parent), m_decoding(std::async(std::launch::async, [] {
+              QImage picture(QStringLiteral(":/background.gif"));
+              picture.convertTo(QImage::Format_ARGB32_Premultiplied); // in place: no second copy
+              return picture;
+          }))
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -54,12 +72,15 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        if (m_decoding.valid())
+            m_picture = QPixmap::fromImage(m_decoding.get());
         QPainter painter(this);
         painter.fillRect(rect(), BackColour);
         painter.drawPixmap(0, 0, m_picture);
     }
 
 private:
+    std::future<QImage> m_decoding;
     QPixmap m_picture;
 };
 
@@ -259,15 +280,6 @@ void frmMain::buildLayout()
     sbPanels[1]->setKeepsWholeText(true);
     sbMain->addWidget(sbPanels[0], 1);
     sbMain->addPermanentWidget(sbPanels[1]);
-
-    dlgMain = new QFileDialog(this, QStringLiteral("Save List"));
-    dlgMain->setObjectName(QStringLiteral("dlgMain"));
-    dlgMain->setOption(QFileDialog::DontUseNativeDialog);
-    dlgMain->setOption(QFileDialog::HideNameFilterDetails);
-    dlgMain->setAcceptMode(QFileDialog::AcceptSave);
-    dlgMain->setFileMode(QFileDialog::AnyFile);
-    dlgMain->setNameFilters(fileDialogFilters(ListFilter));
-    dlgMain->setDefaultSuffix(QStringLiteral("txt"));
 
     // Names for assistive technologies, from the captions beside the controls; the
     // option buttons and Generate carry their own.
@@ -529,7 +541,7 @@ void frmMain::mnuCopy_Click()
 
 void frmMain::mnuFileSave_Click()
 {
-    const QString path = askForPath(dlgMain);
+    const QString path = askForPath(saveDialog());
     if (path.isEmpty())
         return;
     QStringList items;
@@ -546,6 +558,21 @@ void frmMain::mnuFileSave_Click()
                              QStringLiteral("The list could not be saved to\n%1\n\n%2\n\n%3")
                                  .arg(QDir::toNativeSeparators(path), reason, outcome));
     }
+}
+
+QFileDialog *frmMain::saveDialog()
+{
+    // Made at the first Save List, not at start-up: a file dialog costs the first frame
+    // more than the rest of the window. Kept, so it remembers its folder.
+    if (!dlgMain) {
+        dlgMain = makeFileDialog(this, QStringLiteral("Save List"), QStringLiteral("dlgMain"));
+        dlgMain->setOption(QFileDialog::HideNameFilterDetails);
+        dlgMain->setAcceptMode(QFileDialog::AcceptSave);
+        dlgMain->setFileMode(QFileDialog::AnyFile);
+        dlgMain->setNameFilters(fileDialogFilters(ListFilter));
+        dlgMain->setDefaultSuffix(QStringLiteral("txt"));
+    }
+    return dlgMain;
 }
 
 void frmMain::mnuQuit_Click()

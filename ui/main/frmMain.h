@@ -47,6 +47,7 @@ private:
     void connectHandlers();
     void endProgram();
     void setStatusPanel(int panel, const QString &text);
+    QFileDialog *saveDialog();
 
     void Form_Load();
     void optOptions_Click(int Index);
