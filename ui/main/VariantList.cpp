@@ -2,6 +2,7 @@
 
 #include <Platform.h>
 
+#include <QKeyEvent>
 #include <QStringList>
 
 QString variantNote(const QString &variant)
@@ -43,6 +44,29 @@ void VariantList::addVariant(const QString &variant, const QString &more)
     const QString note = more.isEmpty() ? variantNote(variant) : variantNote(variant) + u'\n' + more;
     item->setToolTip(note);
     item->setData(Qt::AccessibleDescriptionRole, note);
+}
+
+void VariantList::keyPressEvent(QKeyEvent *event)
+{
+    // Tabbing in makes the first row current without selecting it; the first arrow key
+    // then selects that row instead of stepping past it.
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (selectedItems().isEmpty() && count() > 0) {
+            QListWidgetItem *current = currentItem();
+            setCurrentItem(current ? current : item(0), QItemSelectionModel::ClearAndSelect);
+            scrollToItem(currentItem());
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void VariantList::doItemsLayout()

@@ -6,8 +6,9 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 
-// What a variant's tooltip tells: its length in characters, and a warning when it holds
-// characters that many platforms hide or reject.
+// What a variant's note tells: its length in characters, and a warning when it holds
+// characters that many platforms hide or reject. The note is the item's tooltip and,
+// for screen readers, its description.
 QString variantNote(const QString &variant);
 
 class VariantList : public QListWidget
@@ -17,8 +18,8 @@ class VariantList : public QListWidget
 public:
     explicit VariantList(QWidget *parent = nullptr);
 
-    // Adds a variant at the end, with its note as the tooltip and, for screen readers,
-    // its description; more, when given, follows the note on lines of its own.
+    // Adds a variant at the end, with its note as tooltip and description; more, when
+    // given, follows the note on lines of its own.
     void addVariant(const QString &variant, const QString &more = QString());
 
     void doItemsLayout() override;
@@ -40,6 +41,9 @@ public:
         VariantList *m_list;
         QElapsedTimer m_sinceRefresh;
     };
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void hold();

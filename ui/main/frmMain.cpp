@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -285,13 +286,15 @@ void frmMain::buildLayout()
     // option buttons and Generate carry their own.
     txtNormal->setAccessibleName(QStringLiteral("Normal Nick"));
     sldNum->setAccessibleName(QStringLiteral("# Weird Characters"));
-    lblOptions[1]->setAccessibleName(QStringLiteral("# Weird Characters value"));
+    // The number beside the slider and the preview are read by what they show, so a
+    // screen reader hears each change; what they are is their description.
+    lblOptions[1]->setAccessibleDescription(QStringLiteral("# Weird Characters"));
     txtLeft->setAccessibleName(QStringLiteral("Left"));
     txtRight->setAccessibleName(QStringLiteral("Right"));
     cmdMove->setAccessibleName(QStringLiteral("Complete the pair"));
     txtNumber->setAccessibleName(QStringLiteral("Number of variants"));
     lvModified->setAccessibleName(QStringLiteral("Modified Nick"));
-    lblPreview->setAccessibleName(QStringLiteral("Preview"));
+    lblPreview->setAccessibleDescription(QStringLiteral("Preview"));
 
     // Focus order; the status bar takes no focus, so the number box has it at first.
     QWidget *order[] = {txtNumber, txtNormal, lvModified, optOptions[0], optOptions[1],
@@ -339,7 +342,11 @@ void frmMain::connectHandlers()
     connect(sldNum, &DMSlider::Change, this, [this](double v) { guarded([&] { sldNum_Change(v); }); });
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { guarded([&] { cmdGenerate_Click(); }); });
     connect(cmdMove, &QPushButton::clicked, this, [this] { cmdMove_Click(); });
+    cmdGenerate->installEventFilter(this);
+    cmdMove->installEventFilter(this);
     connect(lvModified, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lvModified_ItemClick(item); });
+    // An item selected from the keyboard previews like a clicked one.
+    connect(lvModified, &QListWidget::itemSelectionChanged, this, [this] { lvModified_ItemClick(nullptr); });
     connect(lvModified, &QListWidget::itemDoubleClicked, this, [this] { lvModified_DblClick(); });
     connect(mnuCopy, &QAction::triggered, this, [this] { mnuCopy_Click(); });
     connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
@@ -416,6 +423,18 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
             return false; // navigation keys keep their role
         txtNumber_KeyPress(keyAscii);
         return keyAscii == 0;
+    }
+    if ((watched == cmdGenerate || watched == cmdMove) && event->type() == QEvent::KeyPress) {
+        // Enter presses the push button that has the focus, as Space does; held down, it
+        // presses once.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            auto *button = static_cast<QPushButton *>(watched);
+            if (!key->isAutoRepeat() && button->isEnabled())
+                button->click();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -608,8 +627,15 @@ void frmMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        if (const QScreen *screen = this->screen())
-            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+        if (const QScreen *screen = this->screen()) {
+            // Centred; a window larger than the screen keeps its top left on it, so the
+            // menus stay within reach.
+            const QRect available = screen->availableGeometry();
+            QRect frame = frameGeometry();
+            frame.moveCenter(available.center());
+            frame.moveTopLeft(QPoint(qMax(frame.left(), available.left()), qMax(frame.top(), available.top())));
+            move(frame.topLeft() - frameGeometry().topLeft() + pos());
+        }
     }
 }
 

@@ -81,7 +81,13 @@ public:
     }
 
     QVariant currentValue() const override { return leadingNumber(slider()->valueText()); }
-    void setCurrentValue(const QVariant &value) override { slider()->setValue(value.toDouble()); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        bool number = false;
+        const double wanted = value.toDouble(&number);
+        if (number)
+            slider()->chooseValue(wanted);
+    }
     QVariant maximumValue() const override { return leadingNumber(slider()->maxText()); }
     QVariant minimumValue() const override { return 0.0; }
     QVariant minimumStepSize() const override { return 1.0; }
@@ -258,6 +264,7 @@ double DMSlider::Value() const
 
 void DMSlider::setValue(double New_Value)
 {
+    const double before = leadingNumber(ValueLabel);
     double v = New_Value;
     if (v < 0)
         v = 0;
@@ -267,7 +274,7 @@ void DMSlider::setValue(double New_Value)
     changed("Value");
     UpdateSlider();
     emit Change(v);
-    announceValue();
+    announceValue(before);
 }
 
 double DMSlider::MaxValue() const
@@ -479,12 +486,17 @@ void DMSlider::paintEvent(QPaintEvent *)
         painter.setPen(systemColour(6)); // window frame
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    painter.drawImage(QPoint(m_borderStyle, m_borderStyle), m_surface);
-    if (hasFocus()) {
-        // The focus shows as a dotted rectangle on the surface, over the image.
-        painter.setPen(QPen(systemColour(8), 1, Qt::DotLine));
-        painter.drawRect(QRect(QPoint(m_borderStyle, m_borderStyle), m_surface.size()).adjusted(0, 0, -1, -1));
+    QImage shown = m_surface;
+    if (hasFocus() && !shown.isNull()) {
+        // The focus shows as a rectangle one pixel inside the surface, its pixels
+        // inverted: it stands apart from the border and from whatever track and handle
+        // lie beneath. It is drawn on a copy; the surface keeps the slider alone.
+        QPainter focus(&shown);
+        focus.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        focus.setPen(QColor(Qt::white));
+        focus.drawRect(shown.rect().adjusted(1, 1, -2, -2));
     }
+    painter.drawImage(QPoint(m_borderStyle, m_borderStyle), shown);
 }
 
 // ---- Host notifications ----------------------------------------------------------------
@@ -529,13 +541,14 @@ void DMSlider::handleMouse(MouseKind kind, qint16 button, qint16 shift, float x,
 
 void DMSlider::moveTo(const QString &valueText)
 {
+    const double before = leadingNumber(ValueLabel);
     ValueLabel = valueText;
     if (leadingNumber(ValueLabel) < 0)
         ValueLabel = QStringLiteral("0");
     if (leadingNumber(Max) < leadingNumber(ValueLabel))
         ValueLabel = Max;
     emit Change(leadingNumber(ValueLabel));
-    announceValue();
+    announceValue(before);
 
     HandleX = roundToInt16(leadingNumber(ValueLabel) * PixelsPerUnit);
     if (HandleX < 0)
@@ -561,6 +574,20 @@ void DMSlider::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End: target = leadingNumber(Max); break;
     default: QWidget::keyPressEvent(event); return;
     }
+    stepTo(target);
+}
+
+void DMSlider::chooseValue(double value)
+{
+    if (std::isnan(value))
+        return;
+    // Clamped before it is rounded, so an infinity never becomes number text.
+    const double max = leadingNumber(Max);
+    stepTo(value <= 0 ? 0 : value >= max ? max : std::round(value));
+}
+
+void DMSlider::stepTo(double target)
+{
     try {
         moveTo(numberText(target));
     } catch (const RuntimeError &) {
@@ -581,11 +608,13 @@ void DMSlider::focusOutEvent(QFocusEvent *event)
     update();
 }
 
-void DMSlider::announceValue()
+void DMSlider::announceValue(double before)
 {
-    if (!QAccessible::isActive())
+    // A step that leaves the value as it was, such as Left at 0, tells nothing.
+    const double now = leadingNumber(ValueLabel);
+    if (now == before)
         return;
-    QAccessibleValueChangeEvent event(this, leadingNumber(ValueLabel));
+    QAccessibleValueChangeEvent event(this, now);
     QAccessible::updateAccessibility(&event);
 }
 

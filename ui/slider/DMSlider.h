@@ -60,6 +60,10 @@ public:
     void UpdateSlider();
     // Shows the About box modally, without an owner.
     void ShowAboutBox();
+    // A value the user chooses other than by mouse or keys (through assistive
+    // technology): taken as the keys take theirs, a whole number within 0 and the
+    // maximum, reported through Change and painted.
+    void chooseValue(double value);
 
     // The stored property set: loading raises no event, notifies nothing and does not
     // repaint; the host resizes and shows the control afterwards.
@@ -134,8 +138,10 @@ private:
     // A value set by the user, from the mouse or the keys: clamped to 0 and the
     // maximum, reported through Change, the handle placed (not yet painted).
     void moveTo(const QString &valueText);
-    // Tells assistive technologies the value changed.
-    void announceValue();
+    // moveTo for a key's target, then paints.
+    void stepTo(double target);
+    // Tells assistive technologies the value changed, when it did.
+    void announceValue(double before);
 
     double PixelsPerUnit = 0.0;
     qint16 HandleX = 0;
