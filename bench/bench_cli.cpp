@@ -1,6 +1,6 @@
 // The command line's speed and memory: 1,000,000 variants of a 12-letter nick with
-// random decorations, written to /dev/null by the real program; the same for a strict
-// target and a loose one; and --check over a million lines.
+// random decorations, written to /dev/null by the real program, with and without a seed;
+// the same for a strict target and a loose one; and --check over a million lines.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -52,17 +52,20 @@ int main(int argc, char *argv[])
     const QString program = QStringLiteral(ZORBEL2_PROGRAM);
     const QString nick = QStringLiteral("TheNickName1"); // 12 characters, 11 letters
     QTextStream out(stdout);
-    for (const QString &width : {QStringLiteral("0"), QStringLiteral("5")}) {
-        const int count = 1000000;
-        const Result big = runProgram(program, {"-n", QString::number(count), "-w", width, nick});
-        const Result small = runProgram(program, {"-n", "10", "-w", width, nick});
-        if (!big.ok || !small.ok) {
-            out << "the program failed\n";
-            return 1;
+    // A seed takes the clock's place on every draw; it must cost nothing.
+    for (const QStringList &seed : {QStringList(), QStringList{QStringLiteral("--seed"), QStringLiteral("42")}}) {
+        for (const QString &width : {QStringLiteral("0"), QStringLiteral("5")}) {
+            const int count = 1000000;
+            const Result big = runProgram(program, seed + QStringList{"-n", QString::number(count), "-w", width, nick});
+            const Result small = runProgram(program, seed + QStringList{"-n", "10", "-w", width, nick});
+            if (!big.ok || !small.ok) {
+                out << "the program failed\n";
+                return 1;
+            }
+            out << (seed.isEmpty() ? "" : "--seed 42 ") << "-w " << width << ": " << count << " variants in "
+                << qRound64(big.seconds * 1000) << " ms, " << qRound64(count / big.seconds / 1000)
+                << " thousand a second (goal 1000); peak memory " << big.peakKilobytes << " KB against " << small.peakKilobytes << " KB for 10 variants\n";
         }
-        out << "-w " << width << ": " << count << " variants in " << qRound64(big.seconds * 1000) << " ms, "
-            << qRound64(count / big.seconds / 1000) << " thousand a second (goal 1000); peak memory "
-            << big.peakKilobytes << " KB against " << small.peakKilobytes << " KB for 10 variants\n";
     }
     for (const QString &target : {QStringLiteral("Epic Games display name"), QStringLiteral("Discord nickname")}) {
         const int count = 1000000;

@@ -1,8 +1,10 @@
 #include "CommandLine.h"
 #include "GuiArguments.h"
+#include "StyleNames.h"
 
 #include <Engine.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -48,10 +50,11 @@ namespace {
 // yet to tell where the program is, so the kernel tells.
 bool isOurStyle(const QString &name)
 {
-    if (name == classicStyleName())
-        return true;
     const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/styles");
-    return !name.contains(u'/') && QFileInfo::exists(folder + u'/' + name + QStringLiteral(".dat"));
+    QStringList names{classicStyleName()};
+    for (const QString &file : QDir(folder).entryList({QStringLiteral("*.dat")}, QDir::Files))
+        names.append(file.chopped(4));
+    return !styleNameMatching(name, names).isEmpty();
 }
 
 // How many arguments Qt's own option at i takes up (itself and its value), or 0 when

@@ -2,6 +2,8 @@
 
 #include "RandomSource.h"
 
+#include <QTextBoundaryFinder>
+
 #include <cmath>
 
 const std::array<char16_t, 32> WeirdCharSet = {
@@ -52,19 +54,44 @@ char16_t mirrorPartner(char16_t c)
     return c;
 }
 
+namespace {
+// Whether every character is a grapheme cluster of its own: nothing that joins or marks
+// (all of those lie at U+0300 and above) and no CR LF, which is one cluster of two.
+bool oneClusterPerCharacter(const QString &text)
+{
+    const qsizetype size = text.size();
+    for (qsizetype p = 0; p < size; ++p) {
+        const char16_t c = text.at(p).unicode();
+        if (c >= 0x0300 || (c == u'\r' && p + 1 < size && text.at(p + 1) == u'\n'))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 QString MirrorWeird(const QString &decoration)
 {
     QString result;
     result.reserve(decoration.size());
-    for (qsizetype p = decoration.size() - 1; p >= 0; --p) {
-        const QChar c = decoration.at(p);
-        if (c.isLowSurrogate() && p > 0 && decoration.at(p - 1).isHighSurrogate()) {
-            result.append(decoration.at(p - 1));
-            result.append(c);
-            --p;
-        } else {
-            result.append(QChar(mirrorPartner(c.unicode())));
-        }
+    if (oneClusterPerCharacter(decoration)) {
+        // The decorations the program makes itself, and all ASCII text: no need to ask
+        // where the clusters end.
+        for (qsizetype p = decoration.size() - 1; p >= 0; --p)
+            result.append(QChar(mirrorPartner(decoration.at(p).unicode())));
+        return result;
+    }
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, decoration);
+    qsizetype end = decoration.size();
+    clusters.toEnd();
+    while (end > 0) {
+        const qsizetype begin = clusters.toPreviousBoundary();
+        if (begin < 0)
+            break;
+        if (end - begin == 1)
+            result.append(QChar(mirrorPartner(decoration.at(begin).unicode())));
+        else
+            result.append(QStringView(decoration).mid(begin, end - begin)); // a letter and its marks, a flag ...
+        end = begin;
     }
     return result;
 }

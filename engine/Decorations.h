@@ -30,5 +30,6 @@ QString RandomWeirdChars(quint8 randomCount, qint16 count, RandomSource &random)
 QString RandomWeirdChars(quint8 randomCount, qint16 count);
 
 // The text read backwards with every character of MirrorPairs turned into its partner.
-// A surrogate pair is one character and stays in order.
+// It is read backwards by what a reader sees as one character (a grapheme cluster):
+// a letter keeps its accents after it, and a flag or a joined emoji stays whole.
 QString MirrorWeird(const QString &decoration);

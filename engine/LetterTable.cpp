@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 // No letter file comes near this; a longer file is read the Windows-1252 way, which
@@ -21,25 +20,10 @@ int countFilled(const LetterTable &table)
     return filled;
 }
 
-// Whether the file is a UTF-8 letter file; otherwise it is read as Windows-1252 exactly
-// as it always was. A Windows-1252 letter file could pass for UTF-8 only with pairs
-// such as "Ã©" in every non-ASCII spot, which no real file of look-alikes holds.
-bool isUtf8File(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxUtf8FileSize)
-        return false;
-    // Asked for no more than the file holds, and a byte over: a read of the largest size
-    // allowed takes a buffer of that size from the system, at every start-up.
-    const QByteArray bytes = file.read(file.size() + 1);
-    return file.atEnd() && isUtf8Text(bytes);
-}
-
-void loadUtf8(LetterTable &table, const QString &path, LetterFileLoad &result)
+void loadUtf8(LetterTable &table, AnsiLineReader &file, LetterFileLoad &result)
 {
     // Up to 63 lines are read; whether the cases are apart depends on lines 27-52,
     // lines 53-62 are the digits' and line 63 may set the direction.
-    AnsiLineReader file(path, AnsiLineReader::Encoding::Utf8);
     constexpr int Slots = LetterTable::SlotCount;
     constexpr int DigitsFrom = 2 * Slots;
     constexpr int DirectionLine = DigitsFrom + LetterTable::DigitCount;
@@ -79,9 +63,8 @@ void loadUtf8(LetterTable &table, const QString &path, LetterFileLoad &result)
     result.casesApart = casesApart;
 }
 
-void loadWindows1252(LetterTable &table, const QString &path, LetterFileLoad &result)
+void loadWindows1252(LetterTable &table, AnsiLineReader &file, LetterFileLoad &result)
 {
-    AnsiLineReader file(path);
     int n = 0;
     for (;;) {
         const QString line = file.readLine();
@@ -114,45 +97,86 @@ void LetterTable::storeSmall(int n, const QString &line)
     set(n + SlotCount, line);
 }
 
-LetterFileLoad loadLetterTable(LetterTable &table, const QString &path)
+namespace {
+// Fills the table from a letter file's bytes; readError says why reading stopped
+// early, if it did.
+LetterFileLoad loadLetterBytes(LetterTable &table, const QByteArray &bytes, const QString &readError)
 {
     LetterFileLoad result;
+    // Whether the file is a UTF-8 letter file; otherwise it is read as Windows-1252
+    // exactly as it always was. A Windows-1252 letter file could pass for UTF-8 only
+    // with pairs such as "Ã©" in every non-ASCII spot, which no real file of
+    // look-alikes holds. A file that could not be read whole is never UTF-8.
+    result.utf8 = readError.isEmpty() && bytes.size() <= MaxUtf8FileSize && isUtf8Text(bytes);
     try {
-        result.utf8 = isUtf8File(path);
         table.setUtf8(result.utf8);
+        AnsiLineReader file(bytes, result.utf8 ? AnsiLineReader::Encoding::Utf8 : AnsiLineReader::Encoding::Windows1252,
+                            readError);
         if (result.utf8)
-            loadUtf8(table, path, result);
+            loadUtf8(table, file, result);
         else
-            loadWindows1252(table, path, result);
+            loadWindows1252(table, file, result);
     } catch (const RuntimeError &error) {
-        // A missing, empty or unreadable file leaves the slots stored so far.
+        // An empty or unreadable file leaves the slots stored so far.
         result.error = QString::fromStdString(error.what());
     }
     result.filled = countFilled(table);
     return result;
 }
+} // namespace
 
-LetterFileProblem loadChosenLetterFile(LetterTable &table, const QString &path, QString *detail)
+LetterFileLoad loadLetterTable(LetterTable &table, const QString &path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
-        return LetterFileProblem::Missing;
-    if (info.isDir())
-        return LetterFileProblem::Folder;
-    QFile probe(path);
-    if (!probe.open(QIODevice::ReadOnly)) {
-        *detail = probe.errorString();
-        return LetterFileProblem::Unreadable;
+    const FileBytes file = readFileBytes(QFile::encodeName(path));
+    if (file.outcome != FileBytes::Read && file.outcome != FileBytes::ReadFailed) {
+        // A missing or unopenable file fills nothing.
+        LetterFileLoad result;
+        result.error = QStringLiteral("cannot open %1: %2").arg(path, file.error);
+        return result;
     }
-    if (probe.size() == 0)
+    return loadLetterBytes(table, file.bytes, file.outcome == FileBytes::ReadFailed ? file.error : QString());
+}
+
+namespace {
+LetterFileProblem loadChosen(LetterTable &table, const FileBytes &file, QString *detail)
+{
+    switch (file.outcome) {
+    case FileBytes::Read: break;
+    case FileBytes::Missing: return LetterFileProblem::Missing;
+    case FileBytes::Folder: return LetterFileProblem::Folder;
+    case FileBytes::Denied:
+    case FileBytes::OpenFailed: *detail = file.error; return LetterFileProblem::Unreadable;
+    case FileBytes::TooLarge:
+        *detail = file.sizeKnown ? QStringLiteral("%1 bytes").arg(file.size)
+                                 : QStringLiteral("more than %1 bytes").arg(MaxChosenLetterFileSize);
+        return LetterFileProblem::TooLarge;
+    case FileBytes::ReadFailed: *detail = QStringLiteral("read failed: ") + file.error; return LetterFileProblem::ReadFailed;
+    }
+    if (file.bytes.isEmpty())
         return LetterFileProblem::Empty;
-    probe.close();
-    const LetterFileLoad load = loadLetterTable(table, path);
+    const LetterFileLoad load = loadLetterBytes(table, file.bytes, QString());
     if (!load.error.isEmpty()) {
         *detail = load.error;
         return LetterFileProblem::ReadFailed;
     }
     return load.filled > 0 ? LetterFileProblem::None : LetterFileProblem::NoLookAlikes;
+}
+} // namespace
+
+LetterFileProblem loadChosenLetterFile(LetterTable &table, const QByteArray &encodedPath, QString *detail,
+                                       qint64 limit)
+{
+    return loadChosen(table, readFileBytes(encodedPath, limit), detail);
+}
+
+LetterFileProblem loadChosenLetterFile(LetterTable &table, const QString &path, QString *detail)
+{
+    return loadChosenLetterFile(table, QFile::encodeName(path), detail);
+}
+
+LetterFileProblem loadChosenLetterFile(LetterTable &table, int descriptor, QString *detail)
+{
+    return loadChosen(table, readDescriptorBytes(descriptor, MaxChosenLetterFileSize), detail);
 }
 
 QString letterFilePath()

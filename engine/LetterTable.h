@@ -100,13 +100,25 @@ enum class LetterFileProblem {
     Missing,      // no such file
     Folder,       // a folder, not a file
     Unreadable,   // it cannot be opened; detail says why
-    Empty,        // zero bytes
+    Empty,        // no bytes at all
+    TooLarge,     // larger than MaxChosenLetterFileSize; detail gives its size ("2000000 bytes")
     ReadFailed,   // reading stopped part-way; detail says why
     NoLookAlikes, // it fills no slot
 };
 
-// Loads the letter file into table and says whether it serves.
+// No real letter file comes near this (a style with every letter's look-alikes takes a
+// few KB); a larger one is refused before it is read.
+constexpr qint64 MaxChosenLetterFileSize = 1024 * 1024;
+
+// Loads the letter file into table and says whether it serves. The file is read to
+// its end, so a pipe or a file under /proc serves as well as a plain file. The path
+// may be given as the bytes the system knows it by, which need not be UTF-8.
 LetterFileProblem loadChosenLetterFile(LetterTable &table, const QString &path, QString *detail);
+// limit < 0 lifts the bound, for the program's own files.
+LetterFileProblem loadChosenLetterFile(LetterTable &table, const QByteArray &encodedPath, QString *detail,
+                                       qint64 limit = MaxChosenLetterFileSize);
+// The same for a descriptor that is already open, such as standard input.
+LetterFileProblem loadChosenLetterFile(LetterTable &table, int descriptor, QString *detail);
 
 // Letters.dat in the program's own directory.
 QString letterFilePath();

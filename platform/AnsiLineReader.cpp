@@ -1,46 +1,62 @@
 #include "AnsiLineReader.h"
 
+#include "FileBytes.h"
 #include "RuntimeError.h"
 #include "Windows1252.h"
 
-AnsiLineReader::AnsiLineReader(const QString &path, Encoding encoding) : m_file(path), m_encoding(encoding)
+#include <QFile>
+
+#include <algorithm>
+
+AnsiLineReader::AnsiLineReader(const QString &path, Encoding encoding) : m_encoding(encoding)
 {
-    if (!m_file.open(QIODevice::ReadOnly))
-        throw IoError("cannot open " + path.toStdString() + ": " + m_file.errorString().toStdString());
+    const FileBytes file = readFileBytes(QFile::encodeName(path));
+    if (file.outcome != FileBytes::Read && file.outcome != FileBytes::ReadFailed)
+        throw IoError("cannot open " + path.toStdString() + ": " + file.error.toStdString());
+    *this = AnsiLineReader(file.bytes, encoding,
+                           file.outcome == FileBytes::ReadFailed ? file.error : QString());
+}
+
+AnsiLineReader::AnsiLineReader(QByteArray bytes, Encoding encoding, const QString &readError)
+    : m_bytes(std::move(bytes)), m_encoding(encoding), m_readError(readError)
+{
+    m_lineFeedEnds = encoding == Encoding::Utf8 || !m_bytes.contains('\r');
 }
 
 QString AnsiLineReader::readLine()
 {
-    if (!m_file.isOpen() || m_file.atEnd())
+    if (m_position >= m_bytes.size()) {
+        if (m_open && !m_readError.isEmpty())
+            throw IoError("read failed: " + m_readError.toStdString());
         throw IoError("input past end of file");
-    QByteArray line;
-    char c = 0;
-    while (m_file.getChar(&c)) {
-        if (c == '\r') {
-            char next = 0;
-            if (m_file.peek(&next, 1) == 1 && next == '\n')
-                m_file.skip(1);
-            return decode(line);
-        }
-        line.append(c);
     }
-    if (!m_file.atEnd())
-        throw IoError("read failed: " + m_file.errorString().toStdString());
-    return decode(line);
+    const char *begin = m_bytes.constData() + m_position;
+    const char *end = m_bytes.constData() + m_bytes.size();
+    const char *stop = m_lineFeedEnds ? std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; })
+                                      : std::find(begin, end, '\r');
+    if (stop == end && !m_readError.isEmpty())
+        throw IoError("read failed: " + m_readError.toStdString()); // the line was cut short
+    const QString line = decode(begin, stop - begin);
+    if (stop < end && *stop == '\r' && stop + 1 < end && stop[1] == '\n')
+        ++stop;
+    m_position = std::min<qsizetype>(stop - m_bytes.constData() + 1, m_bytes.size());
+    return line;
 }
 
-QString AnsiLineReader::decode(const QByteArray &line) const
+QString AnsiLineReader::decode(const char *begin, qsizetype size) const
 {
+    const QByteArray line = QByteArray::fromRawData(begin, size);
     // Qt's UTF-8 decoding drops a leading byte-order mark.
     return m_encoding == Encoding::Utf8 ? QString::fromUtf8(line) : decodeWindows1252(line);
 }
 
 bool AnsiLineReader::atEnd() const
 {
-    return !m_file.isOpen() || m_file.atEnd();
+    return !m_open || (m_position >= m_bytes.size() && m_readError.isEmpty());
 }
 
 void AnsiLineReader::close()
 {
-    m_file.close();
+    m_open = false;
+    m_bytes.clear();
 }

@@ -4,6 +4,7 @@
 #include "AnsiLineReader.h"
 #include "AppIdentity.h"
 #include "Conversions.h"
+#include "FileBytes.h"
 #include "PropertyBag.h"
 #include "RuntimeError.h"
 #include "SettingsStore.h"

@@ -8,27 +8,38 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
-#include <FileFixture.h>
+#include <unistd.h>
 
 #include <QTest>
 
 namespace {
 // 26 lines; slot k holds the upper-case letter followed by mark, then a space, so
 // every letter becomes exactly "<L><mark>".
-QByteArray letterFile(const char *mark)
+QByteArray letterFile(const QByteArray &mark, const QByteArray &lineEnd = "\r\n")
 {
     QByteArray bytes;
     for (char c = 'A'; c <= 'Z'; ++c)
-        bytes += QByteArray(1, c) + mark + " \r\n";
+        bytes += QByteArray(1, c) + mark + ' ' + lineEnd;
     return bytes;
 }
+
+// How a hostile run is started.
+enum class Start {
+    Direct,    // the program with the arguments
+    Shell,     // bash with the arguments as its script: $Z is the program, $F the fixtures
+    NoDisplay, // the program with no display of any kind, nor Qt's offscreen stand-in
+    DeadDisplay, // the same with a display named that nothing serves
+    Nobody,    // as a user who may read only what everybody may
+};
 
 QString weirdClass()
 {
@@ -51,6 +62,8 @@ struct Run
 };
 } // namespace
 
+Q_DECLARE_METATYPE(Start)
+
 class TestCommandLine : public QObject
 {
     Q_OBJECT
@@ -60,20 +73,17 @@ private:
     QTemporaryDir m_bare;   // the program alone
     QTemporaryDir m_config; // XDG_CONFIG_HOME of every run
     QTemporaryDir m_data;   // XDG_DATA_HOME of every run: the user's own targets
-
-    QByteArray m_input;     // standard input of the next run
+    QByteArray m_latin1Name; // a fixture whose name is not UTF-8
 
     QString fixture(const QString &name) const { return m_full.filePath(name); }
 
     Run runWithInput(const QStringList &arguments, const QByteArray &input)
     {
-        m_input = input;
-        const Run result = run(arguments);
-        m_input.clear();
-        return result;
+        return run(arguments, false, 120000, Start::Direct, input);
     }
 
-    Run run(const QStringList &arguments, bool bare = false, int timeoutMs = 120000)
+    Run run(const QStringList &arguments, bool bare = false, int timeoutMs = 120000, Start start = Start::Direct,
+            const QByteArray &input = QByteArray())
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -82,10 +92,25 @@ private:
         // No display of any kind: the command line must not need one.
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
+        const QString program = (bare ? m_bare : m_full).filePath(QStringLiteral("Zorbel2"));
+        env.insert(QStringLiteral("Z"), program);
+        env.insert(QStringLiteral("F"), m_full.path());
         process.setProcessEnvironment(env);
-        process.start((bare ? m_bare : m_full).filePath(QStringLiteral("Zorbel2")), arguments);
-        process.write(m_input);
-        process.closeWriteChannel();
+        if (start == Start::Nobody && geteuid() == 0) {
+            // Root may read anything; the run must meet the permissions a user meets.
+            process.setChildProcessModifier([] {
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(99);
+            });
+        }
+        if (start == Start::Shell)
+            process.start(QStringLiteral("bash"), {QStringLiteral("-c"), arguments.join(u' ')});
+        else
+            process.start(program, arguments);
+        if (process.waitForStarted()) {
+            process.write(input);
+            process.closeWriteChannel();
+        }
         Run result;
         if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
             process.kill();
@@ -110,6 +135,10 @@ private slots:
         writeFile(fixture(QStringLiteral("styles/Tall.dat")), letterFile("7"));
         writeFile(fixture(QStringLiteral("styles/Bold Script.dat")), letterFile("8"));
         writeFile(fixture(QStringLiteral("own.dat")), letterFile("5"));
+        QByteArray several;
+        for (char c = 'A'; c <= 'Z'; ++c)
+            several += QByteArray(1, c) + "1 " + c + "2 " + c + "3 \r\n";
+        writeFile(fixture(QStringLiteral("several.dat")), several);
         // A UTF-8 style with lines for the digits (53 to 62).
         QByteArray marked = letterFile("\xC2\xBA");
         for (int k = 0; k < 26; ++k)
@@ -121,6 +150,53 @@ private slots:
         writeFile(fixture(QStringLiteral("styles/Backwards.dat")), marked + "right-to-left\r\n");
         writeFile(fixture(QStringLiteral("empty.dat")), QByteArray());
         writeFile(fixture(QStringLiteral("blank.dat")), "\r\n\r\n\r\n");
+
+        // Letter files as other systems and hostile hands write them.
+        writeFile(fixture(QStringLiteral("lf.dat")), letterFile("1", "\n"));
+        writeFile(fixture(QStringLiteral("utf8-lf.dat")), letterFile("\xC3\xA9", "\n"));
+        writeFile(fixture(QStringLiteral("utf8-cr.dat")), letterFile("\xC3\xA9", "\r"));
+        writeFile(fixture(QStringLiteral("utf8-mixed.dat")),
+                  QByteArray("A\xC3\xA9 \r\nB\xC3\xA9 \nC\xC3\xA9 \rD\xC3\xA9 \n"));
+        QByteArray loneLineFeed = letterFile("1");
+        loneLineFeed.replace("B1 \r\n", "B1 B\n2 \r\n");
+        writeFile(fixture(QStringLiteral("lone-lf.dat")), loneLineFeed);
+        QByteArray tab = letterFile("1");
+        tab.replace("C1 \r\n", "C\t1 \r\n");
+        writeFile(fixture(QStringLiteral("tab.dat")), tab);
+        QByteArray c1 = letterFile("1");
+        c1.replace("Z1 \r\n", "Z\x81 \r\n"); // an unassigned Windows-1252 byte reads as U+0081
+        writeFile(fixture(QStringLiteral("c1.dat")), c1);
+        QByteArray smallC1 = letterFile("\xC3\xA9") + letterFile("\xC2\x85");
+        writeFile(fixture(QStringLiteral("small-c1.dat")), smallC1);
+        QByteArray digitC1 = letterFile("\xC3\xA9") + QByteArray(26, '\n') + "0 \n1 \n2\xC2\x9F \n";
+        writeFile(fixture(QStringLiteral("digit-c1.dat")), digitC1);
+        QByteArray lastPiece = letterFile("1");
+        lastPiece.replace("A1 \r\n", "A1 \t\x7F\r\n"); // the last piece is never picked
+        writeFile(fixture(QStringLiteral("last-piece.dat")), lastPiece);
+        const qint64 bound = MaxChosenLetterFileSize;
+        QByteArray atBound = letterFile("1");
+        atBound += QByteArray(bound - atBound.size(), 'x');
+        writeFile(fixture(QStringLiteral("at-bound.dat")), atBound);
+        writeFile(fixture(QStringLiteral("past-bound.dat")), atBound + 'x');
+        // Files a user may not read, and a folder a user may not enter.
+        writeFile(fixture(QStringLiteral("locked.dat")), letterFile("5"));
+        QVERIFY(QFile::setPermissions(fixture(QStringLiteral("locked.dat")), QFileDevice::Permissions()));
+        QVERIFY(QDir(m_full.path()).mkdir(QStringLiteral("closed")));
+        writeFile(fixture(QStringLiteral("closed/own.dat")), letterFile("5"));
+        QVERIFY(QFile::setPermissions(fixture(QStringLiteral("closed")), QFileDevice::Permissions()));
+        // The program's folder is open to every user, as an installed program's is.
+        const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                          | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                          | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(m_full.path(), open));
+        // A file name in Latin-1, not UTF-8.
+        m_latin1Name = QFile::encodeName(m_full.path()) + "/caf\xE9.dat";
+        QFile latin1File;
+        const int descriptor = ::open(m_latin1Name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(descriptor >= 0);
+        QVERIFY(latin1File.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        latin1File.write(letterFile("9"));
+        latin1File.close();
         QVERIFY(QDir(m_full.path()).mkdir(QStringLiteral("targets")));
         writeFile(fixture(QStringLiteral("targets/Strict.target")),
                   "name: Strict\nkind: username\nsource: https://example.org/strict\nlength: 3-8\n"
@@ -130,6 +206,14 @@ private slots:
         writeFile(fixture(QStringLiteral("targets/Broken.target")), "name: Broken\nlength: x\n");
         QVERIFY(QDir().mkpath(m_data.filePath(QStringLiteral("Zorbel2/targets"))));
         writeFile(m_data.filePath(QStringLiteral("Zorbel2/targets/Mine.target")), "name: Mine\nkind: nickname\nlength: -5\n");
+    }
+
+    void cleanupTestCase()
+    {
+        // QTemporaryDir can take away neither a name it cannot spell nor what it may not enter.
+        ::unlink(m_latin1Name.constData());
+        QFile::setPermissions(fixture(QStringLiteral("closed")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                   | QFileDevice::ExeOwner);
     }
 
     QString brokenTarget() const
@@ -197,6 +281,8 @@ private slots:
             << QStringList{"--style", "Bold Script", "ab"} << 10 << w + "{5}" << "A8B8" << "" << 1;
         QTest::newRow("--style=NAME") << QStringList{"--style=Tall", "ab"} << 10 << w + "{5}" << "A7B7" << "" << 1;
         QTest::newRow("-s Classic") << QStringList{"-s", "Classic", "ab"} << 10 << w + "{5}" << "A0B0" << "" << 1;
+        QTest::newRow("style names in any case") << QStringList{"-s", "tALL", "ab"} << 10 << w + "{5}" << "A7B7" << "" << 1;
+        QTest::newRow("-s classic") << QStringList{"-s", "classic", "ab"} << 10 << w + "{5}" << "A0B0" << "" << 1;
         // A style turns digits and accented letters too; Classic leaves them.
         QTest::newRow("-s Classic, digits and accents")
             << QStringList{"-s", "Classic", QStringLiteral("Zo\u00EB_\u00DC 42")} << 10 << w + "{5}"
@@ -255,14 +341,19 @@ private slots:
         QTest::addColumn<bool>("bare");
         QTest::addColumn<QString>("out"); // a pattern for the whole output
 
-        const QString version = literal(AppIdentity::title() + u' ' + AppIdentity::versionNumbers() + u'\n');
+        const QString version = literal(AppIdentity::title() + u' ' + AppIdentity::versionNumbers() + u'\n'
+                                        + AppIdentity::copyright() + u'\n')
+                                + "Licence: proprietary\\. All rights reserved\\. (.*\n)+";
         QTest::newRow("--version") << QStringList{"--version"} << false << version;
         QTest::newRow("-v with a nick") << QStringList{"-v", "ab"} << false << version;
+        QTest::newRow("-V") << QStringList{"-V"} << false << version;
         QTest::newRow("--help") << QStringList{"--help"} << false
-                                << R"((?s)Usage: Zorbel2 \[options\] NICK\n.*\n  -n, --count N .*\n      --list-styles .*\n)";
+                                << R"((?s)Usage: Zorbel2 \[options\] NICK\n.*\n  -n, --count N .*\n      --list-styles .*)"
+                                   R"(\nExit status: 0 done, 1 .*,\s2 a usage error\.\n\nHome page: https://\S+\n)";
         QTest::newRow("-h before a bad count") << QStringList{"-h", "-n", "0", "ab"} << false << "Usage: (.*\n)+";
-        QTest::newRow("--list-styles") << QStringList{"--list-styles"} << false << "Backwards\nBold Script\nMarked\nTall\n";
-        QTest::newRow("--list-styles, no styles folder") << QStringList{"--list-styles"} << true << "";
+        QTest::newRow("--list-styles") << QStringList{"--list-styles"} << false
+                                       << "Classic\nBackwards\nBold Script\nMarked\nTall\n";
+        QTest::newRow("--list-styles, no styles folder") << QStringList{"--list-styles"} << true << "Classic\n";
     }
 
     void information()
@@ -277,6 +368,16 @@ private slots:
         const QString text = QString::fromUtf8(result.out);
         QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(text).hasMatch(),
                  qPrintable(text));
+    }
+
+    // A terminal of 80 columns shows the help without wrapping it.
+    void helpFitsEightyColumns()
+    {
+        const Run result = run({QStringLiteral("--help")});
+        QCOMPARE(result.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(result.out).split(u'\n');
+        for (const QString &line : lines)
+            QVERIFY2(line.size() <= 80, qPrintable(QStringLiteral("%1 columns: %2").arg(line.size()).arg(line)));
     }
 
     void usageErrors_data()
@@ -297,8 +398,10 @@ private slots:
         QTest::newRow("width too big") << QStringList{"-w", "11", "ab"} << "the width must be .* from 0 to 10, not '11'";
         QTest::newRow("width not a number") << QStringList{"--weird=5x", "ab"} << "the width .*, not '5x'";
         QTest::newRow("width negative") << QStringList{"-w", "-1", "ab"} << "the width .*, not '-1'";
-        QTest::newRow("unknown style") << QStringList{"-s", "Nope", "ab"} << "unknown style 'Nope' \\(see --list-styles\\)";
-        QTest::newRow("style names are exact") << QStringList{"-s", "tall", "ab"} << "unknown style 'tall'.*";
+        QTest::newRow("unknown style") << QStringList{"-s", "Nope", "ab"}
+                                       << "unknown style 'Nope'; the nearest is '.*' \\(see --list-styles\\)";
+        QTest::newRow("unknown style, a letter off")
+            << QStringList{"-s", "tal", "ab"} << "unknown style 'tal'; the nearest is 'Tall' \\(see --list-styles\\)";
         QTest::newRow("--letters with --style")
             << QStringList{"--letters", fixture("own.dat"), "-s", "Tall", "ab"} << "--letters and --style .*";
         QTest::newRow("-w with -l") << QStringList{"-w", "3", "-l", "<", "ab"} << "-w .* -l or -r";
@@ -354,6 +457,248 @@ private slots:
                  QStringLiteral("Zorbel2: cannot use the letter file '%1': %2\n").arg(file, reason));
     }
 
+    // What a demanding Unix user does to the program within minutes: every run ends with
+    // the status and the messages a good tool gives, and never aborts.
+    void hostileInput_data()
+    {
+        QTest::addColumn<Start>("start");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input"); // standard input; null for none
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");    // a pattern for the whole of standard output
+        QTest::addColumn<QByteArray>("err"); // a pattern for the bytes of standard error
+
+        const Start direct = Start::Direct;
+        const Start shell = Start::Shell;
+        const QByteArray none;
+        const QByteArray quiet = "";
+        auto variants = [](const QString &variant, int count) {
+            return QStringLiteral("(%1\n){%2}").arg(variant).arg(count);
+        };
+        auto fileError = [this](const QString &file, const QByteArray &reason) {
+            return "Zorbel2: cannot use the letter file '" + QRegularExpression::escape(file).toUtf8() + "': " + reason
+                   + "\n";
+        };
+        auto usage = [](const QByteArray &message) { return "Zorbel2: " + message + "\nTry 'Zorbel2 --help'\n"; };
+        const QString w = weirdClass();
+        const QString own = "<<A5B5>>";
+
+        // Letter files written on Linux: LF ends a line when the file has no CR.
+        QTest::newRow("Windows-1252, LF only") << direct << QStringList{"--letters", fixture("lf.dat"), "-n", "1000", "ab"}
+                                               << none << 0 << variants(w + "{5}A1B1" + w + "{5}", 1000) << quiet;
+        QTest::newRow("UTF-8, LF") << direct << QStringList{"--letters", fixture("utf8-lf.dat"), "-n", "3", "ab"} << none
+                                   << 0 << variants(w + QStringLiteral("{5}AéBé") + w + "{5}", 3) << quiet;
+        QTest::newRow("UTF-8, lone CR") << direct << QStringList{"--letters", fixture("utf8-cr.dat"), "-l", "", "zA"}
+                                        << none << 0 << variants(QStringLiteral("ZéAé"), 10) << quiet;
+        QTest::newRow("UTF-8, every line end")
+            << direct << QStringList{"--letters", fixture("utf8-mixed.dat"), "-l", "", "-n", "1", "abcde"} << none << 0
+            << QStringLiteral("AéBéCéDée\n") << quiet;
+        // A file with CR keeps its lone LF inside a line, which no output line may hold.
+        QTest::newRow("lone LF in a CR LF file")
+            << direct << QStringList{"--letters", fixture("lone-lf.dat"), "ab"} << none << 1 << ""
+            << fileError(fixture("lone-lf.dat"), "line 2 holds a control character \\(U\\+000A\\) in a look-alike");
+        QTest::newRow("tab in a look-alike")
+            << direct << QStringList{"--letters", fixture("tab.dat"), "ab"} << none << 1 << ""
+            << fileError(fixture("tab.dat"), "line 3 holds a control character \\(U\\+0009\\) in a look-alike");
+        QTest::newRow("C1 character in a look-alike")
+            << direct << QStringList{"--letters", fixture("c1.dat"), "ab"} << none << 1 << ""
+            << fileError(fixture("c1.dat"), "line 26 holds a control character \\(U\\+0081\\) in a look-alike");
+        QTest::newRow("C1 character on a small letter's line")
+            << direct << QStringList{"--letters", fixture("small-c1.dat"), "ab"} << none << 1 << ""
+            << fileError(fixture("small-c1.dat"), "line 27 holds a control character \\(U\\+0085\\) in a look-alike");
+        QTest::newRow("C1 character on a digit's line")
+            << direct << QStringList{"--letters", fixture("digit-c1.dat"), "ab"} << none << 1 << ""
+            << fileError(fixture("digit-c1.dat"), "line 55 holds a control character \\(U\\+009F\\) in a look-alike");
+        QTest::newRow("control character in a piece never picked")
+            << direct << QStringList{"--letters", fixture("last-piece.dat"), "-l", "", "-n", "2", "ab"} << none << 0
+            << "A1B1\nA1B1\n" << quiet;
+        QTest::newRow("LF in the nick") << direct << QStringList{"a\nb"} << none << 2 << ""
+                                        << usage("the nick holds a control character \\(U\\+000A\\), .*");
+        QTest::newRow("tab in -l") << direct << QStringList{"-l", "<\t", "ab"} << none << 2 << ""
+                                   << usage("the text of -l holds a control character \\(U\\+0009\\), .*");
+        QTest::newRow("C1 in -r") << direct << QStringList{"-r", QStringLiteral("\u0085"), "ab"} << none << 2 << ""
+                                  << usage("the text of -r holds a control character \\(U\\+0085\\), .*");
+        QTest::newRow("DEL in the nick") << direct << QStringList{"a\x7F"} << none << 2 << ""
+                                         << usage("the nick holds a control character \\(U\\+007F\\), .*");
+
+        // Size.
+        QTest::newRow("at the size bound") << direct << QStringList{"--letters", fixture("at-bound.dat"), "-n", "1", "-l", "", "ab"}
+                                           << none << 0 << "A1B1\n" << quiet;
+        QTest::newRow("past the size bound")
+            << direct << QStringList{"--letters", fixture("past-bound.dat"), "ab"} << none << 1 << ""
+            << fileError(fixture("past-bound.dat"),
+                         "the file is too large \\(1048577 bytes; a letter file may have 1048576 bytes at most\\)");
+        QTest::newRow("past the size bound, from a pipe")
+            << direct << QStringList{"--letters", "-", "ab"} << QByteArray(MaxChosenLetterFileSize + 5000, ' ') << 1 << ""
+            << QByteArray("Zorbel2: cannot use the letter file from standard input: the file is too large "
+                          "\\(more than 1048576 bytes; a letter file may have 1048576 bytes at most\\)\n");
+
+        // Files that are not plain files are read to their end.
+        QTest::newRow("--letters -") << direct << QStringList{"--letters", "-", "-l", "", "-n", "1", "ab"}
+                                     << letterFile("3") << 0 << "A3B3\n" << quiet;
+        QTest::newRow("--letters /dev/stdin") << direct << QStringList{"--letters", "/dev/stdin", "-l", "", "-n", "1", "ab"}
+                                              << letterFile("3") << 0 << "A3B3\n" << quiet;
+        QTest::newRow("--letters from a FIFO") << shell << QStringList{"\"$Z\" -l '' -n 1 --letters <(cat \"$F/own.dat\") ab"}
+                                               << none << 0 << "A5B5\n" << quiet;
+        QTest::newRow("a /proc file") << direct << QStringList{"--letters", "/proc/self/stat", "-l", "", "-n", "1", "a"}
+                                      << none << 0 << "\\S+\n" << quiet;
+        QTest::newRow("empty standard input") << direct << QStringList{"--letters", "-", "ab"} << QByteArray("") << 1 << ""
+                                              << QByteArray("Zorbel2: cannot use the letter file from standard input: "
+                                                            "the file is empty\n");
+        QTest::newRow("a file the user may not read")
+            << Start::Nobody << QStringList{"--letters", fixture("locked.dat"), "ab"} << none << 1 << ""
+            << fileError(fixture("locked.dat"), "permission denied");
+        QTest::newRow("a folder the user may not enter")
+            << Start::Nobody << QStringList{"--letters", fixture("closed/own.dat"), "ab"} << none << 1 << ""
+            << fileError(fixture("closed/own.dat"), "permission denied");
+        QTest::newRow("a file name that is not UTF-8")
+            << shell << QStringList{"\"$Z\" -l '' -n 1 --letters \"$F/$(printf 'caf\\351.dat')\" ab"} << none << 0
+            << "A9B9\n" << quiet;
+        QTest::newRow("a missing file whose name is not UTF-8")
+            << shell << QStringList{"\"$Z\" --letters \"$F/$(printf 'x\\351.dat')\" ab"} << none << 1 << ""
+            << fileError(fixture("x"), "no such file").replace("x'", "x\xE9.dat'");
+
+        // The window without a display.
+        const QByteArray noDisplay = "Zorbel2: there is no display to open the window on; a nick on the command line "
+                                     "makes variants without one \\(see 'Zorbel2 --help'\\)\n";
+        QTest::newRow("no display") << Start::NoDisplay << QStringList{} << none << 1 << "" << noDisplay;
+        QTest::newRow("no display, a nick on standard input")
+            << Start::NoDisplay << QStringList{} << QByteArray("Nick\n") << 1 << "" << noDisplay;
+        QTest::newRow("no display, a widget style")
+            << Start::NoDisplay << QStringList{"--style", "Fusion"} << none << 1 << "" << noDisplay;
+        QTest::newRow("a display nothing serves")
+            << Start::DeadDisplay << QStringList{} << none << 1 << ""
+            << QByteArray("(?s)(?!.*Reinstalling)(.*\n)?Zorbel2: the window cannot open on the display ':7734'; a nick on "
+                          "the command line makes variants without one \\(see 'Zorbel2 --help'\\)\n");
+
+        // The name the program was started by, and output that cannot be written.
+        QTest::newRow("started as zorbel2") << shell << QStringList{"exec -a zorbel2 \"$Z\" --bogus"} << none << 2 << ""
+                                            << QByteArray("zorbel2: unknown option '--bogus'\nTry 'zorbel2 --help'\n");
+        QTest::newRow("help under another name")
+            << shell << QStringList{"exec -a /usr/bin/zorbel2 \"$Z\" --help"} << none << 0
+            << "Usage: zorbel2 \\[options\\] NICK\n(.*\n)+" << quiet;
+        for (const char *option : {"--help", "--version", "--list-styles"}) {
+            const QByteArray what = option == QByteArray("--help") ? "the help"
+                                    : option == QByteArray("--version") ? "the version"
+                                                                        : "the style names";
+            QTest::newRow(qPrintable(QStringLiteral("%1 to a full disk").arg(option)))
+                << shell << QStringList{"\"$Z\"", option, "> /dev/full"} << none << 1 << ""
+                << "Zorbel2: cannot write " + what + ": No space left on device\n";
+        }
+        QTest::newRow("standard output closed") << shell << QStringList{"\"$Z\" -n 2 ab >&-"} << none << 1 << ""
+                                                << QByteArray("Zorbel2: cannot write the variants: standard output is closed\n");
+        QTest::newRow("standard input closed") << shell << QStringList{"\"$Z\" -n 2 -l '' ab <&-"} << none << 0
+                                               << "A0B0\nA0B0\n" << quiet;
+        QTest::newRow("standard error closed, a usage error") << shell << QStringList{"\"$Z\" --bogus 2>&-"} << none << 2
+                                                               << "" << quiet;
+
+        // Mirroring by what a reader sees as one character.
+        QTest::newRow("accent stays on its letter")
+            << direct << QStringList{"-n", "1", "-l", QStringLiteral("e\u0301["), "ab"} << none << 0
+            << QStringLiteral("e\u0301\\[A0B0\\]e\u0301\n") << quiet;
+        QTest::newRow("flag stays a flag")
+            << direct << QStringList{"-n", "1", "-r", QStringLiteral("(\U0001F1EB\U0001F1F7"), "ab"} << none << 0
+            << QStringLiteral("\U0001F1EB\U0001F1F7\\)A0B0\\(\U0001F1EB\U0001F1F7\n") << quiet;
+        QTest::newRow("joined emoji stays whole")
+            << direct << QStringList{"-n", "1", "-l", QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467<"), "ab"}
+            << none << 0
+            << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467<A0B0>\U0001F468\u200D\U0001F469\u200D\U0001F467\n")
+            << quiet;
+
+        // Nicks from standard input.
+        QTest::newRow("nicks from standard input")
+            << direct << QStringList{"-n", "2", "-l", "<", "-"} << QByteArray("ab\n\ncd\r\nef") << 0
+            << "<A0B0>\n<A0B0>\n<C0D0>\n<C0D0>\n<E0F0>\n<E0F0>\n" << quiet;
+        QTest::newRow("a nick on standard input that cannot fit the target")
+            << direct << QStringList{"-t", "Strict", "-n", "1", "-"} << QByteArray("abcdefghi\nabc\n") << 1 << "\\S+\n"
+            << QRegularExpression::escape(brokenTarget()).toUtf8() + "Zorbel2: 'abcdefghi' cannot fit Strict: too long: 9 of 8 characters\n";
+        QTest::newRow("no nicks on standard input") << direct << QStringList{"-"} << QByteArray("") << 0 << "" << quiet;
+        QTest::newRow("a nick on standard input with a tab")
+            << direct << QStringList{"-n", "1", "-l", "", "-"} << QByteArray("ab\nc\td\n") << 2 << "A0B0\n"
+            << usage("the nick on line 2 of standard input holds a control character \\(U\\+0009\\), .*");
+        QTest::newRow("letters and nicks both from standard input")
+            << direct << QStringList{"--letters", "-", "-"} << QByteArray("ab\n") << 2 << ""
+            << usage("standard input cannot hold both the letter file and the nicks");
+
+        // A seed gives the same variants on any machine and any day.
+        // These outputs were recorded once; they must never change.
+        const QString several = fixture("several.dat");
+        QTest::newRow("--seed 42") << direct << QStringList{"--seed", "42", "-n", "3", "--letters", several, "Nick"}
+                                   << none << 0
+                                   << literal(QStringLiteral("`^\u00AD^-N1I1C3K3-^\u00AD^\u00B4\n>^^,]N1I3C1K1[,^^<\n"
+                                                             "=\"\u00BB:,N3I1C2K2,:\u00AB\"=\n"))
+                                   << quiet;
+        QTest::newRow("--seed 42, the window's width 0")
+            << direct << QStringList{"--seed", "42", "-w", "0", "-n", "3", "--letters", several, "Nick"} << none << 0
+            << literal(QStringLiteral("^\u00AD^-N1I1C3K3-^\u00AD^\n^^,N1I3C1K1,^^\n<,{N3I1C1K2},>\n")) << quiet;
+        QTest::newRow("--seed 43 is another") << direct
+                                              << QStringList{"--seed", "43", "-w", "0", "-n", "3", "--letters", several, "Nick"}
+                                              << none << 0 << "(?!\\^\u00AD\\^-N1I1C3K3)(.*\n){3}" << quiet;
+        QTest::newRow("the largest seed") << direct << QStringList{"--seed", "18446744073709551615", "-n", "1", "ab"}
+                                          << none << 0 << variants(w + "{5}A0B0" + w + "{5}", 1) << quiet;
+        QTest::newRow("a seed too large") << direct << QStringList{"--seed", "18446744073709551616", "ab"} << none << 2
+                                          << "" << usage("the seed must be a whole number from 0 to 18446744073709551615, "
+                                                         "not '18446744073709551616'");
+        QTest::newRow("a seed with a sign") << direct << QStringList{"--seed", "+1", "ab"} << none << 2 << ""
+                                            << usage("the seed must be .*, not '\\+1'");
+
+        // Numbers are runs of ASCII digits, leading zeros or not.
+        QTest::newRow("-n 0000000001") << direct << QStringList{"-n", "0000000001", "ab"} << none << 0
+                                       << variants(w + "{5}A0B0" + w + "{5}", 1) << quiet;
+        QTest::newRow("-w 00000000000000000000010") << direct << QStringList{"-w", "00000000000000000000010", "-n", "1", "ab"}
+                                                    << none << 0 << variants(w + "{10}A0B0" + w + "{10}", 1) << quiet;
+        QTest::newRow("a count of 20 digits") << direct << QStringList{"-n", "99999999999999999999", "ab"} << none << 2 << ""
+                                              << usage("the count must be .*, not '99999999999999999999'");
+        QTest::newRow("Arabic-Indic digits") << direct << QStringList{"-n", QStringLiteral("\u0663"), "ab"} << none << 2
+                                             << "" << usage("the count must be .*");
+    }
+
+    void hostileInput()
+    {
+        QFETCH(Start, start);
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QByteArray, err);
+
+        Run result;
+        if (start == Start::NoDisplay || start == Start::DeadDisplay) {
+            QProcess process;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                env.remove(QString::fromLatin1(name));
+            if (start == Start::DeadDisplay)
+                env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":7734"));
+            // The window's first start would write the usage counters; this one never gets so far.
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+            process.setProcessEnvironment(env);
+            process.start(m_full.filePath(QStringLiteral("Zorbel2")), arguments);
+            QVERIFY(process.waitForStarted());
+            if (!input.isNull()) {
+                process.write(input);
+                process.closeWriteChannel();
+            }
+            QVERIFY(process.waitForFinished(60000));
+            QVERIFY2(process.exitStatus() == QProcess::NormalExit, "the program aborted");
+            result = {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+        } else {
+            result = run(arguments, false, 120000, start, input);
+        }
+        // Standard error is matched byte for byte: a file name that is not UTF-8 must come
+        // back as it was typed.
+        const QString errText = QString::fromLatin1(result.err);
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(err))).match(errText).hasMatch(),
+                 qPrintable(QStringLiteral("standard error was \"%1\", not \"%2\"")
+                                .arg(QString::fromUtf8(result.err), QString::fromUtf8(err))));
+        QCOMPARE(result.exitCode, status);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(result.out);
+        QVERIFY2(!utf8.hasError(), "the output is not UTF-8");
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(text).hasMatch(),
+                 qPrintable(QStringLiteral("standard output was \"%1\", not \"%2\"").arg(text.left(2000), out)));
+    }
+
     // A full disk is a failure to report, not a silent loss of variants.
     void outputFailure()
     {
@@ -369,6 +714,30 @@ private slots:
         QCOMPARE(process.exitCode(), 1);
         QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
                  QStringLiteral("Zorbel2: cannot write the variants: No space left on device\n"));
+    }
+
+    // The copies beside the built program are those of the sources as they are now,
+    // however the sources changed since the program was last linked.
+    void dataBesideTheProgramIsCurrent()
+    {
+        const QDir built = QFileInfo(QStringLiteral(ZORBEL2_PROGRAM)).dir();
+        auto bytes = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+        };
+        QVERIFY2(bytes(built.filePath(QStringLiteral("Letters.dat"))) == bytes(QStringLiteral(ZORBEL2_LETTERS_DAT)),
+                 "Letters.dat beside the program is not the source's");
+        const QList<std::pair<QString, QString>> folders = {{QStringLiteral("styles"), QStringLiteral(ZORBEL2_STYLES_DIR)},
+                                                            {QStringLiteral("targets"), QStringLiteral(ZORBEL2_TARGETS_DIR)}};
+        for (const auto &[folder, source] : folders) {
+            const QDir sources(source);
+            const QStringList names = sources.entryList(QDir::Files);
+            QCOMPARE(QDir(built.filePath(folder)).entryList(QDir::Files), names);
+            for (const QString &name : names) {
+                QVERIFY2(bytes(built.filePath(folder + u'/' + name)) == bytes(sources.filePath(name)),
+                         qPrintable(folder + u'/' + name + QStringLiteral(" beside the program is not the source's")));
+            }
+        }
     }
 
     void targetVariants_data()

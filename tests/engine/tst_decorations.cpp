@@ -75,6 +75,17 @@ private slots:
         QTest::newRow("every pair") << "([{</\u00AB`" << "\u00B4\u00BB\\>}])";
         QTest::newRow("unpaired characters") << "+*~\u00B7" << "\u00B7~*+";
         QTest::newRow("surrogate pair kept whole") << "(\U0001F600x" << "x\U0001F600)";
+        // What a reader sees as one character stays one, in its own order.
+        QTest::newRow("accent stays after its letter") << "e\u0301[" << "]e\u0301";
+        QTest::newRow("two accents on one letter") << "<a\u0308\u0301-" << "-a\u0308\u0301>";
+        QTest::newRow("flag keeps its letters' order") << "(\U0001F1EB\U0001F1F7" << "\U0001F1EB\U0001F1F7)";
+        QTest::newRow("two flags swap, each whole")
+            << "\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA" << "\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7";
+        QTest::newRow("joined emoji stays whole")
+            << "{\U0001F468\u200D\U0001F469\u200D\U0001F467" << "\U0001F468\u200D\U0001F469\u200D\U0001F467}";
+        QTest::newRow("Hangul syllable from its parts") << "\u1100\u1161x" << "x\u1100\u1161";
+        QTest::newRow("CR LF is one") << "(\r\n" << "\r\n)";
+        QTest::newRow("soft hyphen and diaeresis are their own") << "\u00AD\u00A8(" << ")\u00A8\u00AD";
     }
     void mirror()
     {

@@ -9,6 +9,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace {
 QString randomText(QRandomGenerator &rng, int maxLength)
@@ -66,6 +69,40 @@ private slots:
         QVERIFY(files > 10);
     }
 
+    // What mirroring must keep, for any text. Reversed clusters may join anew (a
+    // prepended mark meets another letter), so mirroring twice gives the text back only
+    // where every character stands alone.
+    static void checkMirror(const QString &text)
+    {
+        const QString mirrored = MirrorWeird(text);
+        // Nothing lost and nothing made up: the same characters, a bracket perhaps turned
+        // into its partner.
+        auto unturned = [](QList<uint> characters) {
+            for (uint &c : characters) {
+                for (const MirrorPair &pair : MirrorPairs) {
+                    if (c == pair.second)
+                        c = pair.first;
+                }
+            }
+            std::sort(characters.begin(), characters.end());
+            return characters;
+        };
+        QCOMPARE(unturned(mirrored.toUcs4()), unturned(text.toUcs4()));
+        // What a reader sees as one character comes out whole.
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+        for (qsizetype begin = 0, end = clusters.toNextBoundary(); end > 0; begin = end, end = clusters.toNextBoundary()) {
+            const QString cluster = text.mid(begin, end - begin);
+            if (cluster.size() > 1)
+                QVERIFY2(mirrored.contains(cluster), qPrintable(QStringLiteral("%1 came apart").arg(cluster)));
+        }
+        QString alone;
+        for (const QChar c : text) {
+            if (c.unicode() < 0x0300 && c != u'\r')
+                alone += c;
+        }
+        QCOMPARE(MirrorWeird(MirrorWeird(alone)), alone);
+    }
+
     void nicksAndMirrors()
     {
         QRandomGenerator rng(m_seed + 1);
@@ -91,8 +128,7 @@ private slots:
                     kept += c;
             }
             QCOMPARE(kept, nonLetters);
-            QCOMPARE(MirrorWeird(MirrorWeird(text)), text);
-            QCOMPARE(MirrorWeird(text).toUcs4().size(), text.toUcs4().size());
+            checkMirror(text);
             ++texts;
         }
         QVERIFY(texts > 100);

@@ -65,6 +65,10 @@ private slots:
         QTest::newRow("30 lines") << numberedLines(30, "\r\n") << numberedSlots(26);
         QTest::newRow("52 lines of ASCII") << numberedLines(52, "\r\n") << numberedSlots(26);
         QTest::newRow("10 lines") << numberedLines(10, "\r\n") << numberedSlots(10);
+        // Written on Unix: no CR anywhere, so LF ends the lines.
+        QTest::newRow("26 lines, LF") << numberedLines(26, "\n") << numberedSlots(26);
+        QTest::newRow("30 lines, LF, no final line end") << numberedLines(30, "\n", false) << numberedSlots(26);
+        QTest::newRow("10 lines, LF") << numberedLines(10, "\n") << numberedSlots(10);
         QTest::newRow("zero bytes") << QByteArray() << numberedSlots(0);
 
         QStringList gap = numberedSlots(26);
@@ -198,6 +202,8 @@ private slots:
         QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << "\u00F4\u0090\u20AC\u20AC";
         QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << "";
         QTest::newRow("byte-order mark, invalid after") << QByteArray("\xEF\xBB\xBFx\xE9") << "x\uFFFD";
+        QTest::newRow("UTF-8, LF") << QByteArray("\xC3\xA9 \nb ") << "\u00E9 ";
+        QTest::newRow("UTF-8, lone CR") << QByteArray("\xC3\xA9 \rb ") << "\u00E9 ";
     }
     void encoding()
     {

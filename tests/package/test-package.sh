@@ -63,8 +63,8 @@ grep -q '^W:' "$tmp/lintian" && { echo "lintian's warnings:"; grep '^W:' "$tmp/l
 export XDG_CONFIG_HOME="$tmp/config"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 program="$tmp/root/usr/bin/zorbel2"
-[ "$("$program" --version)" = "Zorbel2 $version" ] || fail "--version says '$("$program" --version 2>&1)'"
-style=$("$program" --list-styles | head -n 1)
+[ "$("$program" --version | head -n 1)" = "Zorbel2 $version" ] || fail "--version says '$("$program" --version 2>&1)'"
+style=$("$program" --list-styles | sed -n 2p) # the first after Classic
 [ -n "$style" ] || fail "--list-styles prints no style"
 [ -f "$tmp/root/usr/lib/zorbel2/styles/$style.dat" ] || fail "no styles/$style.dat in the package"
 out=$("$program" --style "$style" -n 3 Nick) || fail "--style '$style' failed"

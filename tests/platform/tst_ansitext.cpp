@@ -62,23 +62,45 @@ private slots:
     void lineEnds_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
-        QTest::newRow("no final line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
-        QTest::newRow("lone CR") << QByteArray("a\rb\r") << QStringList{"a", "b"};
-        QTest::newRow("lone LF is a character") << QByteArray("a\nb\r\n") << QStringList{"a\nb"};
-        QTest::newRow("empty lines") << QByteArray("\r\n\r\nc") << QStringList{"", "", "c"};
-        QTest::newRow("CR then CR LF") << QByteArray("a\r\r\n") << QStringList{"a", ""};
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << false << QStringList{"a", "b"};
+        QTest::newRow("no final line end") << QByteArray("a\r\nb") << false << QStringList{"a", "b"};
+        QTest::newRow("lone CR") << QByteArray("a\rb\r") << false << QStringList{"a", "b"};
+        QTest::newRow("lone LF is a character") << QByteArray("a\nb\r\n") << false << QStringList{"a\nb"};
+        QTest::newRow("lone LF, a CR far after it") << QByteArray("a\nb\nc\nd\r") << false << QStringList{"a\nb\nc\nd"};
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\nc") << false << QStringList{"", "", "c"};
+        QTest::newRow("CR then CR LF") << QByteArray("a\r\r\n") << false << QStringList{"a", ""};
+        // A file written on Unix.
+        QTest::newRow("LF only") << QByteArray("a\nb\n") << false << QStringList{"a", "b"};
+        QTest::newRow("LF only, empty lines") << QByteArray("\n\nc") << false << QStringList{"", "", "c"};
+        QTest::newRow("UTF-8, CR LF") << QByteArray("\xC3\xA9\r\nb\r\n") << true << QStringList{"\u00E9", "b"};
+        QTest::newRow("UTF-8, LF") << QByteArray("\xC3\xA9\nb") << true << QStringList{"\u00E9", "b"};
+        QTest::newRow("UTF-8, every line end")
+            << QByteArray("a\r\nb\nc\rd\n\re") << true << QStringList{"a", "b", "c", "d", "", "e"};
+        QTest::newRow("UTF-8, LF CR is two ends") << QByteArray("a\n\rb") << true << QStringList{"a", "", "b"};
     }
     void lineEnds()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8);
         QFETCH(QStringList, lines);
-        AnsiLineReader reader(writeFile(bytes));
+        AnsiLineReader reader(writeFile(bytes),
+                              utf8 ? AnsiLineReader::Encoding::Utf8 : AnsiLineReader::Encoding::Windows1252);
         QStringList read;
         while (!reader.atEnd())
             read.append(reader.readLine());
         QCOMPARE(read, lines);
+        QVERIFY_THROWS_EXCEPTION(IoError, reader.readLine());
+    }
+
+    // Bytes that could not all be read: the lines before the failure come out, then
+    // the failure, never a line cut short.
+    void readFailurePartWay()
+    {
+        AnsiLineReader reader(QByteArray("a\r\nbc"), AnsiLineReader::Encoding::Windows1252, QStringLiteral("I/O error"));
+        QCOMPARE(reader.readLine(), QStringLiteral("a"));
+        QVERIFY(!reader.atEnd());
         QVERIFY_THROWS_EXCEPTION(IoError, reader.readLine());
     }
 

@@ -40,7 +40,9 @@ private slots:
             many += "a b \r\n";
         QTest::newRow("100,000 lines") << many << 26 << 4;
         QTest::newRow("only lone CRs") << QByteArray(40, '\r') << 26 << 0;
-        QTest::newRow("only lone LFs") << QByteArray(40, '\n') << 1 << 40;
+        // No CR at all: a file written on Unix, whose LFs end lines.
+        QTest::newRow("only lone LFs") << QByteArray(40, '\n') << 26 << 0;
+        QTest::newRow("lone LFs and one CR") << QByteArray(40, '\n') + '\r' << 1 << 40;
     }
     void letterFiles()
     {

@@ -650,6 +650,9 @@ private slots:
         QTest::newRow("right filled") << "" << "ab" << "ba" << "ab";
         QTest::newRow("both filled") << "x" << "y" << "(" << ")";
         QTest::newRow("blanks count as filled") << "  " << "" << "  " << "  ";
+        QTest::newRow("an accent stays on its letter") << "e\u0301[" << "" << "e\u0301[" << "]e\u0301";
+        QTest::newRow("a flag stays a flag") << "" << "(\U0001F1EB\U0001F1F7" << "\U0001F1EB\U0001F1F7)"
+                                             << "(\U0001F1EB\U0001F1F7";
     }
     void pairEditor()
     {

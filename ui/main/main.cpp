@@ -6,11 +6,16 @@
 
 int main(int argc, char *argv[])
 {
+    // Before anything opens a file, so nothing of Qt's takes a closed standard stream's number.
+    openClosedStandardDescriptors();
     // Decided before any application object exists: the command line needs no display.
     if (wantsCommandLine(argc, argv))
         return runCommandLine(argc, argv);
 
+    // Without a display Qt would abort; a plain message and status are kinder.
+    const WindowSystemWatch watch(argc, argv);
     QApplication app(argc, argv);
+    watch.opened();
     QApplication::setApplicationName(QStringLiteral("Zorbel2"));
     frmMain window;
     window.show();
