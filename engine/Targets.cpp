@@ -63,3 +63,30 @@ const Target *findTarget(const TargetList &list, const QString &name)
     }
     return nullptr;
 }
+
+QString targetsNote(const QString &text, const std::vector<Target> &targets)
+{
+    QStringList fits;
+    QStringList reasons;
+    QList<QStringList> refusing; // the targets of each reason, in the order first met
+    for (const Target &target : targets) {
+        const QString problem = target.firstProblem(text);
+        if (problem.isEmpty()) {
+            fits.append(target.name);
+            continue;
+        }
+        const qsizetype k = reasons.indexOf(problem);
+        if (k >= 0) {
+            refusing[k].append(target.name);
+        } else {
+            reasons.append(problem);
+            refusing.append({target.name});
+        }
+    }
+    QStringList lines;
+    if (!targets.empty())
+        lines.append(fits.isEmpty() ? QStringLiteral("Fits no target") : QStringLiteral("Fits: ") + fits.join(QStringLiteral(", ")));
+    for (qsizetype k = 0; k < reasons.size(); ++k)
+        lines.append(refusing[k].join(QStringLiteral(", ")) + QStringLiteral(": ") + reasons[k]);
+    return lines.join(u'\n');
+}

@@ -29,3 +29,8 @@ TargetList loadTargets();
 
 // The target of that name (compared without regard to case), or nullptr.
 const Target *findTarget(const TargetList &list, const QString &name);
+
+// What a text's note says about the targets, a few lines to read at a glance: the
+// targets it fits on one line ("Fits: A, B"), then for the others their first reason
+// it does not fit, one line a reason with the targets that share it ("C, D: reason").
+QString targetsNote(const QString &text, const std::vector<Target> &targets);

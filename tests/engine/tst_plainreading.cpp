@@ -110,6 +110,9 @@ private slots:
         QTest::newRow("mirrored decorations") << QStringLiteral("\u00ab(-Nick-)\u00bb") << "Nick";
         QTest::newRow("compatibility digits") << QStringLiteral("\U0001D7D8\U0001D7D9") << "01";
         QTest::newRow("stacked accents") << QStringLiteral("N\u0336\u0335i") << "Ni";
+        QTest::newRow("upside down, backwards") << QStringLiteral("\u029E\u0254\u1D09N") << "Nick";
+        QTest::newRow("upside down, its own q for b") << QStringLiteral("\u01DDq\u0279o") << "orbe";
+        QTest::newRow("mirrored, decorated") << QStringLiteral("\u00ab(-\u029E\u2184i\u0418-)\u00bb") << "Nick";
         QTest::newRow("an accent joins its letter") << QStringLiteral("\U0001D41E\u0301") << QStringLiteral("\u00e9");
         QTest::newRow("emoji stays") << QStringLiteral("Nick\U0001F600") << QStringLiteral("Nick\U0001F600");
         QTest::newRow("digits stay") << "Agent47" << "Agent47";

@@ -200,6 +200,28 @@ private slots:
         QCOMPARE(list.targets.front().name, QStringLiteral("Good"));
     }
 
+    void note_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("fits both") << "abcd" << "Fits: Long, Short";
+        QTest::newRow("fits one") << "abcdef" << "Fits: Long\nShort: too long: 6 of 5 characters";
+        QTest::newRow("one reason for both") << "ab!" << "Fits no target\nLong, Short: ! (U+0021) not allowed";
+        QTest::newRow("a reason each") << "abcdef!" << "Fits no target\nLong: ! (U+0021) not allowed\nShort: too long: 7 of 5 characters";
+    }
+
+    void note()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        QString error;
+        std::vector<Target> targets;
+        targets.push_back(*parseTarget(QStringLiteral("name: Long\nallow: a-z\n"), QStringLiteral("long.target"), &error));
+        targets.push_back(*parseTarget(QStringLiteral("name: Short\nlength: 1-5\nallow: a-z\n"), QStringLiteral("short.target"), &error));
+        QCOMPARE(targetsNote(text, targets), note);
+        QCOMPARE(targetsNote(text, {}), QString());
+    }
+
     void userTargetReplacesShipped()
     {
         QTemporaryDir dir;
@@ -214,7 +236,7 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("style");
         for (const Target &target : shipped().targets) {
-            for (const char *style : {"Classic", "Mixed", "Bold", "Fraktur"})
+            for (const char *style : {"Classic", "Mixed", "Bold", "Fraktur", "Upside Down", "Zalgo"})
                 QTest::newRow(qPrintable(target.name + u'/' + QLatin1String(style))) << target.name << QString::fromLatin1(style);
         }
     }
@@ -276,6 +298,16 @@ private slots:
             QCOMPARE(strict.variant(QStringLiteral("Nick"), 3, nullptr, random).size(), 4);
         }
         QVERIFY(framed > 0);
+    }
+
+    void backwardsStyleStaysBackwards()
+    {
+        // Upside Down writes the nick backwards, and so it does for a target.
+        ClockRandom random;
+        const TargetedGenerator generator(shippedTarget(QStringLiteral("Discord nickname")), styleTable(QStringLiteral("Upside Down")));
+        const PlainReader reader = plainReaderOf(nullptr, StylesDir, QStringLiteral(ZORBEL2_LETTERS_DAT));
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(reader.read(generator.variant(QStringLiteral("Nick"), 0, nullptr, random)), QStringLiteral("Nick"));
     }
 
     void decorationsShrinkToFit()

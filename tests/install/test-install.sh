@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the result: the files in their
-# places, the link in bin resolving to the real program with Letters.dat and the styles
-# beside it, the launcher and metadata valid, and the installed program starting.
+# places, the link in bin resolving to the real program with Letters.dat, the styles and
+# the targets beside it, the launcher and metadata valid, and the installed program starting.
 set -euo pipefail
 build="$1"
 prefix="$(mktemp -d)"
@@ -23,16 +23,22 @@ real=$(readlink -f "$prefix/bin/zorbel2")
 [ -f "$(dirname "$real")/Letters.dat" ] || fail "no Letters.dat beside the real program"
 cmp -s "$prefix/$lib/Letters.dat" "$(dirname "$0")/../../resources/Letters.dat" || fail "Letters.dat changed on install"
 
-# The shipped styles beside the installed program, unchanged.
-styles="$(dirname "$0")/../../resources/styles"
-[ -d "$(dirname "$real")/styles" ] || fail "no styles folder beside the real program"
-count=0
-for f in "$styles"/*.dat; do
-  cmp -s "$f" "$prefix/$lib/styles/$(basename "$f")" || fail "style $(basename "$f") missing or changed on install"
-  count=$((count + 1))
-done
-[ "$count" -gt 0 ] || fail "no shipped styles to check"
-[ "$(ls "$prefix/$lib/styles" | wc -l)" -eq "$count" ] || fail "installed styles differ in number from the shipped ones"
+# The shipped styles and targets beside the installed program, unchanged and no more.
+shipped() { # folder pattern
+  local from="$(dirname "$0")/../../resources/$1" count=0
+  for f in "$from"/$2; do
+    cmp -s "$f" "$prefix/$lib/$1/$(basename "$f")" || fail "$1: $(basename "$f") missing or changed on install"
+    count=$((count + 1))
+  done
+  [ "$count" -gt 0 ] || fail "no shipped $1 to check"
+  [ "$(ls "$prefix/$lib/$1" | wc -l)" -eq "$count" ] || fail "installed $1 differ in number from the shipped ones"
+  echo "$count"
+}
+shipped styles '*.dat' >/dev/null
+count=$(shipped targets '*.target')
+# The installed program reads them.
+listed=$(XDG_DATA_HOME="$prefix/data" "$prefix/bin/zorbel2" --list-targets | wc -l)
+[ "$listed" -eq "$count" ] || fail "the installed program lists $listed targets, not $count"
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry invalid"

@@ -95,7 +95,7 @@ private slots:
         QStringList names;
         for (int i = 0; i < bar->childCount(); ++i)
             names.append(bar->child(i)->text(QAccessible::Name));
-        QCOMPARE(names, (QStringList{"File", "Edit", "Style", "About"}));
+        QCOMPARE(names, (QStringList{"File", "Edit", "Style", "Target", "About"}));
     }
 
     void itemsCarryTheirNotes_data()

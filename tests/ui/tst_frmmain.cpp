@@ -208,13 +208,15 @@ private slots:
         for (QAction *top : f.window->menuBar()->actions()) {
             menus.append(describe(top, QString()));
             // The Style menu's entries follow the styles installed; its own test has them.
+            // The Target menu lists its targets when it first opens; so does its test.
             if (top->menu() && top->menu()->objectName() != QLatin1String("mnuStyle")) {
                 for (QAction *entry : top->menu()->actions())
                     menus.append(describe(entry, QStringLiteral("  ")));
             }
         }
         const QStringList layout = {"mnuFile &File", "  mnuFileSave &Save List", "  mnuSep -", "  mnuQuit &Quit",
-                                    "mnuEdit &Edit", "  mnuCopy &Copy Selected", "mnuStyle &Style", "mnuAbout &About"};
+                                    "mnuEdit &Edit", "  mnuCopy &Copy Selected", "mnuStyle &Style",
+                                    "mnuTarget &Target", "  mnuTargetAny &Any", "  mnuTargetSep -", "mnuAbout &About"};
         QCOMPARE(menus.join(QStringLiteral(" | ")), layout.join(QStringLiteral(" | ")));
 
         // A fixed border: no minimise or maximise box, the close box present.

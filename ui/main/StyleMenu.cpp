@@ -1,6 +1,7 @@
 #include "StyleMenu.h"
 
 #include "ListFile.h"
+#include "MenuText.h"
 
 #include <Engine.h>
 #include <Platform.h>
@@ -22,20 +23,12 @@ namespace {
 const QString Section = QStringLiteral("Style");
 const QString NameKey = QStringLiteral("Name");
 const QString FileKey = QStringLiteral("File");
-// How long a start-up notice stays in the status bar before the counters show again.
-constexpr int NoticeMs = 20000;
 
 QString stored(const QString &key)
 {
     return SettingsStore::get(AppIdentity::title(), Section, key);
 }
 
-// A menu caption shows an ampersand as itself.
-QString caption(const QString &text)
-{
-    QString escaped = text;
-    return escaped.replace(u'&', QStringLiteral("&&"));
-}
 
 QString nativePath(const QString &path)
 {
@@ -70,7 +63,7 @@ StyleMenu::StyleMenu(QWidget *window, QStatusBar *statusBar)
 
 QAction *StyleMenu::addStyleAction(const QString &text, const QString &objectName)
 {
-    auto *action = new QAction(caption(text), mnuStyle);
+    auto *action = new QAction(menuCaption(text), mnuStyle);
     action->setObjectName(objectName);
     action->setCheckable(true);
     m_group->addAction(action);
@@ -83,7 +76,7 @@ QAction *StyleMenu::fileAction(const QString &path)
     // One entry for the opened file, after the styles; a newer file takes it over.
     if (!mnuStyleFile)
         mnuStyleFile = addStyleAction(QString(), QStringLiteral("mnuStyleFile"));
-    mnuStyleFile->setText(caption(QFileInfo(path).fileName()));
+    mnuStyleFile->setText(menuCaption(QFileInfo(path).fileName()));
     mnuStyleFile->setToolTip(nativePath(path));
     mnuStyleFile->setData(path);
     return mnuStyleFile;

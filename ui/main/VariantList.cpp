@@ -38,10 +38,10 @@ VariantList::VariantList(QWidget *parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-void VariantList::addVariant(const QString &variant)
+void VariantList::addVariant(const QString &variant, const QString &more)
 {
     auto *item = new QListWidgetItem(variant, this);
-    const QString note = variantNote(variant);
+    const QString note = more.isEmpty() ? variantNote(variant) : variantNote(variant) + u'\n' + more;
     item->setToolTip(note);
     item->setData(Qt::AccessibleDescriptionRole, note);
 }

@@ -18,8 +18,9 @@ class VariantList : public QListWidget
 public:
     explicit VariantList(QWidget *parent = nullptr);
 
-    // Adds a variant at the end, with its note as tooltip and description.
-    void addVariant(const QString &variant);
+    // Adds a variant at the end, with its note as tooltip and description; more, when
+    // given, follows the note on lines of its own.
+    void addVariant(const QString &variant, const QString &more = QString());
 
     void doItemsLayout() override;
 

@@ -2,10 +2,12 @@
 
 #include "KeyAscii.h"
 #include "ListFile.h"
+#include "MenuText.h"
 #include "StatusPanel.h"
 #include "StyleFont.h"
 #include "StyleMenu.h"
 #include "SystemBeep.h"
+#include "TargetMenu.h"
 #include "UsageCounters.h"
 #include "VariantList.h"
 
@@ -35,6 +37,7 @@
 #include <QStatusBar>
 
 #include <future>
+#include <optional>
 
 // Qt looks for plugins in the program's own folder too, and takes the styles folder
 // beside the program for one of style plugins: it would open every letter file there
@@ -319,6 +322,8 @@ void frmMain::buildMenus()
 
     m_styleMenu = new StyleMenu(this, sbMain);
     menuBar()->addMenu(m_styleMenu->menu());
+    m_targetMenu = new TargetMenu(this, sbMain);
+    menuBar()->addMenu(m_targetMenu->menu());
 
     mnuAbout = menuBar()->addAction(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
@@ -364,6 +369,7 @@ void frmMain::Form_Load()
         optOptions[0]->setChecked(true);
         sldNum_Change(0);
         m_styleMenu->startupStep(); // LoadLetterTable, or the remembered style in its place
+        m_targetMenu->startupStep();
     } catch (const RuntimeError &) {
     }
 }
@@ -440,39 +446,78 @@ void frmMain::cmdGenerate_Click()
     const quint64 batch = ++m_batch;
     lvModified->clear();
     const int last = GenerateCount - 1;
-    // A style chosen during the batch applies from the next Generate.
+    // A style or target chosen during the batch applies from the next Generate.
     const LetterTable table = programLetterTable();
+    const std::optional<Target> target =
+        m_targetMenu->current() ? std::optional<Target>(*m_targetMenu->current()) : std::nullopt;
+    std::optional<TargetedGenerator> generator;
+    if (target)
+        generator.emplace(*target, table);
+    // Each variant's note tells how it reads back and which targets it fits.
+    const PlainReader reader = programPlainReader(&table);
+    const std::vector<Target> &targets = m_targetMenu->targets().targets;
     // The list and the preview draw the style in the face that has all of it.
     lvModified->setFont(styleFont(tahoma(), table));
     lblPreview->setFont(styleFont(previewFont(), table));
     VariantList::Growth growth(lvModified);
+    QString checkedNick;
+    std::optional<DecorationPair> checkedPair;
     for (int pass = 0; pass <= last; ++pass) {
         // Each pass reads the controls afresh: the pump below lets the user change them.
-        const QString modified = ModifyNick(txtNormal->text(), table, programRandom());
-        QString left;
-        QString right;
-        if (optOptions[0]->isChecked()) {
-            const double v = sldNum->Value();
-            left = v != 0 ? RandomWeirdChars(0, roundToInt16(v)) : RandomWeirdChars(1, 0);
-            right = MirrorWeird(left);
+        QString variant;
+        if (generator) {
+            const QString nick = txtNormal->text();
+            std::optional<DecorationPair> own;
+            if (optOptions[1]->isChecked())
+                own = DecorationPair{txtLeft->text(), txtRight->text()};
+            const DecorationPair *pair = own ? &*own : nullptr;
+            // Whether the nick can fit at all, asked again only when it changed.
+            if (pass == 0 || nick != checkedNick || own.has_value() != checkedPair.has_value()
+                || (own && (own->left != checkedPair->left || own->right != checkedPair->right))) {
+                const QString problem = generator->problem(nick, pair, programRandom());
+                if (!problem.isEmpty()) {
+                    lvModified->clear();
+                    sbMain->showMessage(QStringLiteral("Cannot make variants for %1: %2.").arg(target->name, problem),
+                                        NoticeMs);
+                    break;
+                }
+                checkedNick = nick;
+                checkedPair = own;
+            }
+            variant = generator->variant(nick, pair ? 0 : roundToInt16(sldNum->Value()), pair, programRandom());
         } else {
-            left = txtLeft->text();
-            right = txtRight->text();
+            const QString modified = ModifyNick(txtNormal->text(), table, programRandom());
+            QString left;
+            QString right;
+            if (optOptions[0]->isChecked()) {
+                const double v = sldNum->Value();
+                left = v != 0 ? RandomWeirdChars(0, roundToInt16(v)) : RandomWeirdChars(1, 0);
+                right = MirrorWeird(left);
+            } else {
+                left = txtLeft->text();
+                right = txtRight->text();
+            }
+            variant = left + modified + right;
         }
-        const QString variant = left + modified + right;
 
         growth.beforePump();
         QCoreApplication::processEvents();
         growth.afterPump();
         if (m_ended || batch != m_batch)
             return; // the program ended, or a newer batch took the list over
-        lvModified->addVariant(variant);
+        const QString fits = targetsNote(variant, targets);
+        lvModified->addVariant(variant, QStringLiteral("Reads as: ") + reader.read(variant)
+                                            + (fits.isEmpty() ? QString() : u'\n' + fits));
     }
 
-    try {
-        setStatusPanel(0, UsageCounters::generateStep(GenerateCount));
-    } catch (const RuntimeError &) {
-        // The store could not be written: the list just made stays all the same.
+    // The counters count what was shown: with a target, nothing when the nick cannot fit.
+    const int shown = generator ? lvModified->count() : GenerateCount;
+    if (!generator || shown > 0) {
+        try {
+            setStatusPanel(0, UsageCounters::generateStep(qint16(shown)));
+        } catch (const RuntimeError &) {
+            // The store could not be written: the list just made stays all the same.
+        }
     }
     setStatusPanel(1, QStringLiteral("Showing %1 result.").arg(lvModified->count()));
 }

@@ -20,6 +20,7 @@ class QRadioButton;
 class QStatusBar;
 class StatusPanel;
 class StyleMenu;
+class TargetMenu;
 class VariantList;
 
 class frmMain : public QMainWindow
@@ -90,6 +91,7 @@ private:
     QAction *mnuCopy = nullptr;
     QAction *mnuAbout = nullptr;
     StyleMenu *m_styleMenu = nullptr;
+    TargetMenu *m_targetMenu = nullptr;
 
     qint16 GenerateCount = 0;
 
