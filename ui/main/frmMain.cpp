@@ -58,31 +58,28 @@ const QColor BackColour(195, 202, 244);
 class ClientArea : public QWidget
 {
 public:
-    // The picture is decoded on another thread while the rest of the window is built,
-    // in the form painting wants; the first paint takes it over.
-    explicit ClientArea(QWidget *parent)
-        : QWidget(parent), m_decoding(std::async(std::launch::async, [] {
-              QImage picture(QStringLiteral(":/background.gif"));
-              picture.convertTo(QImage::Format_ARGB32_Premultiplied); // in place: no second copy
-              return picture;
-          }))
+    explicit ClientArea(QWidget *parent) : QWidget(parent)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    // The picture in the form painting wants (premultiplied), so it is drawn as it is.
+    void setPicture(const QImage &picture)
+    {
+        m_picture = picture;
+        update();
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (m_decoding.valid())
-            m_picture = QPixmap::fromImage(m_decoding.get());
         QPainter painter(this);
         painter.fillRect(rect(), BackColour);
-        painter.drawPixmap(0, 0, m_picture);
+        painter.drawImage(0, 0, m_picture);
     }
 
 private:
-    std::future<QImage> m_decoding;
-    QPixmap m_picture;
+    QImage m_picture;
 };
 
 QFont tahoma(bool bold = false)
@@ -170,30 +167,54 @@ public:
     }
 };
 
-QIcon applicationIcon()
+QIcon iconOf(const QList<QImage> &images)
 {
     QIcon icon;
-    for (const int size : {16, 32, 64})
-        icon.addFile(QStringLiteral(":/icon%1.png").arg(size), QSize(size, size));
+    for (const QImage &image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 } // namespace
+
+// The pictures the window shows, decoded on another thread while the first controls are
+// built; the slider's stored properties come with them.
+struct frmMain::ControlPictures
+{
+    QImage background;
+    QList<QImage> icon; // the application icon, 16, 32 and 64 pixels square
+    QImage move;
+    PropertyBag slider;
+
+    static ControlPictures decode()
+    {
+        ControlPictures pictures;
+        pictures.background.load(QStringLiteral(":/background.gif"));
+        pictures.background.convertTo(QImage::Format_ARGB32_Premultiplied); // in place
+        for (const int size : {16, 32, 64})
+            pictures.icon.append(QImage(QStringLiteral(":/icon%1.png").arg(size)));
+        pictures.move = QImage(QStringLiteral(":/move.png"));
+        pictures.slider = readPropertySet(QStringLiteral(":/frmMain.sldNum.json"), QStringLiteral("sldNum"));
+        return pictures;
+    }
+};
 
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmMain"));
+    // Either on a thread of its own or, without one to spare, when Form_Load asks.
+    m_countersStep = std::async(std::launch::async | std::launch::deferred, &UsageCounters::startupStep);
+    auto pictures = std::async(std::launch::async | std::launch::deferred, &ControlPictures::decode);
     substituteWindowsFonts();
     setWindowTitle(QStringLiteral("Form1"));
-    setWindowIcon(applicationIcon());
-    buildLayout();
+    buildLayout(pictures);
     buildMenus();
     connectHandlers();
     Form_Load();
 }
 
-void frmMain::buildLayout()
+void frmMain::buildLayout(std::future<ControlPictures> &decoding)
 {
     auto *client = new ClientArea(this);
     client->setObjectName(QStringLiteral("client"));
@@ -243,8 +264,12 @@ void frmMain::buildLayout()
         optGroup->addButton(optOptions[i], i);
     }
 
+    const ControlPictures pictures = decoding.get();
+    client->setPicture(pictures.background);
+    setWindowIcon(iconOf(pictures.icon));
+
     sldNum = new DMSlider(client);
-    sldNum->ReadProperties(readPropertySet(QStringLiteral(":/frmMain.sldNum.json"), QStringLiteral("sldNum")));
+    sldNum->ReadProperties(pictures.slider);
     sldNum->setObjectName(QStringLiteral("sldNum"));
     sldNum->setGeometry(twipsRect(2040, 1440, 1215, 200));
 
@@ -254,7 +279,7 @@ void frmMain::buildLayout()
     txtRight->QWidget::setEnabled(false);
 
     cmdMove = place(new QPushButton(client), "cmdMove", twipsRect(2640, 2280, 855, 615), msSansSerif(8.25));
-    cmdMove->setIcon(QIcon(QStringLiteral(":/move.png")));
+    cmdMove->setIcon(iconOf({pictures.move}));
     cmdMove->setIconSize(QSize(32, 32));
     cmdMove->setToolTip(QStringLiteral("Complete the pair, or make a new random pair"));
 
@@ -361,7 +386,7 @@ void frmMain::Form_Load()
     // One trap for the whole sequence: a failing step ends it quietly and the window
     // opens in the state reached.
     try {
-        setStatusPanel(0, UsageCounters::startupStep());
+        setStatusPanel(0, m_countersStep.get());
         setWindowTitle(AppIdentity::title() + QStringLiteral(" v.") + AppIdentity::versionNumbers()
                        + QStringLiteral(" by ") + AppIdentity::companyName());
         GenerateCount = 10;

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <future>
 
 class DMSlider;
 class QAction;
@@ -42,7 +43,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildLayout();
+    struct ControlPictures;
+    void buildLayout(std::future<ControlPictures> &pictures);
     void buildMenus();
     void connectHandlers();
     void endProgram();
@@ -94,6 +96,10 @@ private:
     TargetMenu *m_targetMenu = nullptr;
 
     qint16 GenerateCount = 0;
+
+    // The counters' start-up step, read and written on another thread while the
+    // controls are built (the store waits for the disk); its sentence opens Form_Load.
+    std::future<QString> m_countersStep;
 
     // Generate lets other events run between variants: a newer batch, or the end of
     // the program, makes a running batch stop where it is.

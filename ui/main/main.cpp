@@ -1,3 +1,4 @@
+#include "FontConfigWarmUp.h"
 #include "frmMain.h"
 
 #include <CommandLine.h>
@@ -12,10 +13,14 @@ int main(int argc, char *argv[])
     if (wantsCommandLine(argc, argv))
         return runCommandLine(argc, argv);
 
+    // Fonts are the first thing the window needs; their configuration is read on
+    // another core while the window system opens.
+    FontConfigWarmUp fontConfig;
     // Without a display Qt would abort; a plain message and status are kinder.
     const WindowSystemWatch watch(argc, argv);
     QApplication app(argc, argv);
     watch.opened();
+    fontConfig.wait();
     QApplication::setApplicationName(QStringLiteral("Zorbel2"));
     frmMain window;
     window.show();
