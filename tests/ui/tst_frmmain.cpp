@@ -1,3 +1,4 @@
+#include <DeferredIconStyle.h>
 #include <Engine.h>
 
 #include <MainWindowFixture.h>
@@ -105,6 +106,37 @@ private slots:
         QVERIFY2(QDir(folder + QStringLiteral("/styles")).exists(), "the test runs without the styles beside it");
         QVERIFY2(!QCoreApplication::libraryPaths().contains(folder),
                  qPrintable(QCoreApplication::libraryPaths().join(u' ') + QStringLiteral(" holds the program's folder")));
+    }
+
+    // The style that makes the menu bar's overflow icons when first drawn draws them as
+    // the style it wraps would, in either direction.
+    void deferredIconsDrawAsTheStyle_data()
+    {
+        QTest::addColumn<int>("pixmap");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("menu bar overflow") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::LeftToRight;
+        QTest::newRow("menu bar overflow, right to left") << int(QStyle::SP_ToolBarHorizontalExtensionButton)
+                                                          << Qt::RightToLeft;
+        QTest::newRow("tool bar overflow") << int(QStyle::SP_ToolBarVerticalExtensionButton) << Qt::LeftToRight;
+        QTest::newRow("others as they are") << int(QStyle::SP_DialogOkButton) << Qt::LeftToRight;
+    }
+    void deferredIconsDrawAsTheStyle()
+    {
+        QFETCH(int, pixmap);
+        QFETCH(Qt::LayoutDirection, direction);
+        const auto standard = QStyle::StandardPixmap(pixmap);
+        const DeferredIconStyle style;
+        QWidget widget;
+        widget.setLayoutDirection(direction);
+        const QIcon deferred = style.standardIcon(standard, nullptr, &widget);
+        QStyleOption option;
+        option.direction = direction;
+        const QIcon wrapped = style.baseStyle()->standardIcon(standard, &option);
+        QVERIFY(!wrapped.isNull());
+        QVERIFY(!deferred.isNull());
+        QCOMPARE(deferred.availableSizes(), wrapped.availableSizes());
+        for (const int size : {8, 16, 32})
+            QCOMPARE(deferred.pixmap(size).toImage(), wrapped.pixmap(size).toImage());
     }
 
     void layout_data()

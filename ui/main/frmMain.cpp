@@ -15,6 +15,7 @@
 #include <Engine.h>
 #include <Platform.h>
 #include <PropertySetFile.h>
+#include <ResourcePicture.h>
 #include <frmAbout.h>
 
 #include <QApplication>
@@ -63,7 +64,6 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    // The picture in the form painting wants (premultiplied), so it is drawn as it is.
     void setPicture(const QImage &picture)
     {
         m_picture = picture;
@@ -188,11 +188,11 @@ struct frmMain::ControlPictures
     static ControlPictures decode()
     {
         ControlPictures pictures;
-        pictures.background.load(QStringLiteral(":/background.gif"));
-        pictures.background.convertTo(QImage::Format_ARGB32_Premultiplied); // in place
+        // A byte a pixel: painting reads it through its colour table, a stretch at a time.
+        pictures.background = resourcePicture(QStringLiteral(":/background.gif"));
         for (const int size : {16, 32, 64})
-            pictures.icon.append(QImage(QStringLiteral(":/icon%1.png").arg(size)));
-        pictures.move = QImage(QStringLiteral(":/move.png"));
+            pictures.icon.append(resourcePicture(QStringLiteral(":/icon%1.png").arg(size)));
+        pictures.move = resourcePicture(QStringLiteral(":/move.png"));
         pictures.slider = readPropertySet(QStringLiteral(":/frmMain.sldNum.json"), QStringLiteral("sldNum"));
         return pictures;
     }

@@ -1,3 +1,4 @@
+#include "DeferredIconStyle.h"
 #include "FontConfigWarmUp.h"
 #include "frmMain.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     watch.opened();
     fontConfig.wait();
     QApplication::setApplicationName(QStringLiteral("Zorbel2"));
+    QApplication::setStyle(new DeferredIconStyle);
     frmMain window;
     window.show();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 #include "DMSlider.h"
 
 #include <Platform.h>
+#include <ResourcePicture.h>
 #include <SystemColours.h>
 #include <frmAbout.h>
 
@@ -138,7 +139,7 @@ DMSlider::DMSlider(QWidget *parent) : QWidget(parent)
     static const bool accessible = (QAccessible::installFactory(sliderAccessibility), true);
     Q_UNUSED(accessible)
     setAttribute(Qt::WA_OpaquePaintEvent);
-    HandlePicture.picture = QImage(QStringLiteral(":/handle.bmp"));
+    HandlePicture.picture = resourcePicture(QStringLiteral(":/handle.bmp"));
     SliderCaption.text = QStringLiteral("Slider");
     SliderCaption.font = ambientFont();
     resize(twips(4800), twips(3600));

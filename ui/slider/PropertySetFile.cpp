@@ -1,5 +1,7 @@
 #include "PropertySetFile.h"
 
+#include <ResourcePicture.h>
+
 #include <QFile>
 #include <QFont>
 #include <QImage>
@@ -29,7 +31,7 @@ QVariant valueOf(const QJsonObject &entry)
         return font;
     }
     if (type == QLatin1String("Picture")) {
-        const QImage picture(value.toString());
+        const QImage picture = resourcePicture(value.toString());
         return picture.isNull() ? QVariant() : QVariant(picture);
     }
     return QVariant();
