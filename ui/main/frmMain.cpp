@@ -59,15 +59,12 @@ const QColor BackColour(195, 202, 244);
 class ClientArea : public QWidget
 {
 public:
-    explicit ClientArea(QWidget *parent) : QWidget(parent)
+    // The picture at a byte a pixel: painting reads it through its colour table, one
+    // stretch at a time, as much as it paints.
+    explicit ClientArea(QWidget *parent)
+        : QWidget(parent), m_picture(resourcePicture(QStringLiteral(":/background.gif")))
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-    void setPicture(const QImage &picture)
-    {
-        m_picture = picture;
-        update();
     }
 
 protected:
@@ -167,36 +164,14 @@ public:
     }
 };
 
-QIcon iconOf(const QList<QImage> &images)
+QIcon iconOf(const QStringList &pictures)
 {
     QIcon icon;
-    for (const QImage &image : images)
-        icon.addPixmap(QPixmap::fromImage(image));
+    for (const QString &picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(resourcePicture(picture)));
     return icon;
 }
 } // namespace
-
-// The pictures the window shows, decoded on another thread while the first controls are
-// built; the slider's stored properties come with them.
-struct frmMain::ControlPictures
-{
-    QImage background;
-    QList<QImage> icon; // the application icon, 16, 32 and 64 pixels square
-    QImage move;
-    PropertyBag slider;
-
-    static ControlPictures decode()
-    {
-        ControlPictures pictures;
-        // A byte a pixel: painting reads it through its colour table, a stretch at a time.
-        pictures.background = resourcePicture(QStringLiteral(":/background.gif"));
-        for (const int size : {16, 32, 64})
-            pictures.icon.append(resourcePicture(QStringLiteral(":/icon%1.png").arg(size)));
-        pictures.move = resourcePicture(QStringLiteral(":/move.png"));
-        pictures.slider = readPropertySet(QStringLiteral(":/frmMain.sldNum.json"), QStringLiteral("sldNum"));
-        return pictures;
-    }
-};
 
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -205,16 +180,16 @@ frmMain::frmMain(QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     // Either on a thread of its own or, without one to spare, when Form_Load asks.
     m_countersStep = std::async(std::launch::async | std::launch::deferred, &UsageCounters::startupStep);
-    auto pictures = std::async(std::launch::async | std::launch::deferred, &ControlPictures::decode);
     substituteWindowsFonts();
     setWindowTitle(QStringLiteral("Form1"));
-    buildLayout(pictures);
+    setWindowIcon(iconOf({QStringLiteral(":/icon16.png"), QStringLiteral(":/icon32.png"), QStringLiteral(":/icon64.png")}));
+    buildLayout();
     buildMenus();
     connectHandlers();
     Form_Load();
 }
 
-void frmMain::buildLayout(std::future<ControlPictures> &decoding)
+void frmMain::buildLayout()
 {
     auto *client = new ClientArea(this);
     client->setObjectName(QStringLiteral("client"));
@@ -264,12 +239,8 @@ void frmMain::buildLayout(std::future<ControlPictures> &decoding)
         optGroup->addButton(optOptions[i], i);
     }
 
-    const ControlPictures pictures = decoding.get();
-    client->setPicture(pictures.background);
-    setWindowIcon(iconOf(pictures.icon));
-
     sldNum = new DMSlider(client);
-    sldNum->ReadProperties(pictures.slider);
+    sldNum->ReadProperties(readPropertySet(QStringLiteral(":/frmMain.sldNum.json"), QStringLiteral("sldNum")));
     sldNum->setObjectName(QStringLiteral("sldNum"));
     sldNum->setGeometry(twipsRect(2040, 1440, 1215, 200));
 
@@ -279,7 +250,7 @@ void frmMain::buildLayout(std::future<ControlPictures> &decoding)
     txtRight->QWidget::setEnabled(false);
 
     cmdMove = place(new QPushButton(client), "cmdMove", twipsRect(2640, 2280, 855, 615), msSansSerif(8.25));
-    cmdMove->setIcon(iconOf({pictures.move}));
+    cmdMove->setIcon(iconOf({QStringLiteral(":/move.png")}));
     cmdMove->setIconSize(QSize(32, 32));
     cmdMove->setToolTip(QStringLiteral("Complete the pair, or make a new random pair"));
 

@@ -43,8 +43,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct ControlPictures;
-    void buildLayout(std::future<ControlPictures> &pictures);
+    void buildLayout();
     void buildMenus();
     void connectHandlers();
     void endProgram();
