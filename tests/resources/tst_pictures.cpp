@@ -100,6 +100,20 @@ private slots:
         mono.fill(1);
         QTest::newRow("1 bit, padded") << mono;
     }
+    // What lies in a line's padding is nobody's: pictures alike give the same bytes.
+    void paddingIsZeros()
+    {
+        QImage one(5, 2, QImage::Format_Indexed8);
+        one.setColorTable({qRgb(1, 2, 3)});
+        one.fill(0);
+        QImage other = one.copy();
+        for (int y = 0; y < 2; ++y) {
+            one.scanLine(y)[6] = 0xbe;  // both lines are padded to 8 bytes
+            other.scanLine(y)[7] = 0x11;
+        }
+        QCOMPARE(encodeDecodedPicture(one), encodeDecodedPicture(other));
+    }
+
     void roundTrip()
     {
         QFETCH(QImage, picture);
@@ -136,6 +150,15 @@ private slots:
         QTest::newRow("colour table too long") << with(3, 257);
         QTest::newRow("colour table past the end") << with(3, 200);
         QTest::newRow("lines laid out otherwise") << with(4, 8);
+        QTest::newRow("pixels in the other byte order") << with(5, 1);
+        QTest::newRow("a huge picture, cut short") << with(0, 16384);
+        QImage noTable(4, 2, QImage::Format_Indexed8);
+        noTable.fill(0);
+        QTest::newRow("indexed with no colours") << encodeDecodedPicture(noTable);
+        QImage pastTheTable = picture;
+        pastTheTable.scanLine(1)[3] = 2; // the table has two colours
+        QTest::newRow("a pixel past the table") << encodeDecodedPicture(pastTheTable);
+
     }
     void refusesWhatIsNotAPicture()
     {

@@ -12,7 +12,10 @@
 #include <QMenuBar>
 #include <QDir>
 #include <QPainter>
+#include <QStyleFactory>
 #include <QFile>
+
+#include <memory>
 
 using Store = QList<QPair<QString, QString>>;
 
@@ -109,34 +112,50 @@ private slots:
     }
 
     // The style that makes the menu bar's overflow icons when first drawn draws them as
-    // the style it wraps would, in either direction.
+    // the style it wraps would: in either direction, at any pixel ratio, and still when
+    // the style itself has gone by then.
     void deferredIconsDrawAsTheStyle_data()
     {
         QTest::addColumn<int>("pixmap");
         QTest::addColumn<Qt::LayoutDirection>("direction");
-        QTest::newRow("menu bar overflow") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::LeftToRight;
-        QTest::newRow("menu bar overflow, right to left") << int(QStyle::SP_ToolBarHorizontalExtensionButton)
-                                                          << Qt::RightToLeft;
-        QTest::newRow("tool bar overflow") << int(QStyle::SP_ToolBarVerticalExtensionButton) << Qt::LeftToRight;
-        QTest::newRow("others as they are") << int(QStyle::SP_DialogOkButton) << Qt::LeftToRight;
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("styleGone");
+        const auto horizontal = int(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QTest::newRow("menu bar overflow") << horizontal << Qt::LeftToRight << 1.0 << false;
+        QTest::newRow("right to left") << horizontal << Qt::RightToLeft << 1.0 << false;
+        QTest::newRow("pixel ratio 2") << horizontal << Qt::LeftToRight << 2.0 << false;
+        QTest::newRow("pixel ratio 1.5") << horizontal << Qt::LeftToRight << 1.5 << false;
+        QTest::newRow("tool bar overflow") << int(QStyle::SP_ToolBarVerticalExtensionButton) << Qt::LeftToRight
+                                           << 1.0 << false;
+        QTest::newRow("others as they are") << int(QStyle::SP_DialogOkButton) << Qt::LeftToRight << 2.0 << false;
+        QTest::newRow("style gone before drawing") << horizontal << Qt::LeftToRight << 1.0 << true;
     }
     void deferredIconsDrawAsTheStyle()
     {
         QFETCH(int, pixmap);
         QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, styleGone);
         const auto standard = QStyle::StandardPixmap(pixmap);
-        const DeferredIconStyle style;
+        const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+        QGuiApplication::setLayoutDirection(direction);
+        auto style = std::make_unique<DeferredIconStyle>(QStyleFactory::create(QApplication::style()->name()));
         QWidget widget;
-        widget.setLayoutDirection(direction);
-        const QIcon deferred = style.standardIcon(standard, nullptr, &widget);
-        QStyleOption option;
-        option.direction = direction;
-        const QIcon wrapped = style.baseStyle()->standardIcon(standard, &option);
+        const QIcon deferred = style->standardIcon(standard, nullptr, &widget);
+        const QStyle *base = styleGone ? QApplication::style() : style->baseStyle();
+        const QIcon wrapped = base->standardIcon(standard, nullptr, &widget);
+        if (styleGone)
+            style.reset();
         QVERIFY(!wrapped.isNull());
         QVERIFY(!deferred.isNull());
         QCOMPARE(deferred.availableSizes(), wrapped.availableSizes());
-        for (const int size : {8, 16, 32})
-            QCOMPARE(deferred.pixmap(size).toImage(), wrapped.pixmap(size).toImage());
+        for (const int size : {8, 16, 32}) {
+            const QPixmap drawn = deferred.pixmap(QSize(size, size), ratio);
+            QCOMPARE(drawn.devicePixelRatio(), wrapped.pixmap(QSize(size, size), ratio).devicePixelRatio());
+            QCOMPARE(drawn.toImage(), wrapped.pixmap(QSize(size, size), ratio).toImage());
+            QCOMPARE(deferred.actualSize(QSize(size, size)), wrapped.actualSize(QSize(size, size)));
+        }
+        QGuiApplication::setLayoutDirection(before);
     }
 
     void layout_data()

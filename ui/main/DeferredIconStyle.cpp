@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
-// An icon that is made the first time anything needs its pictures or sizes.
+// An icon that is made the first time anything needs its pictures or sizes. Each call is
+// passed on to the icon made with the sizes and pixel ratio it came with, so the made
+// icon picks its pictures as it would have without the wait.
 class DeferredIconEngine : public QIconEngine
 {
 public:
@@ -24,15 +28,16 @@ public:
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().actualSize(size, mode, state);
+        return icon().pixmap(size, 1.0, mode, state).size();
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().pixmap(size, mode, state);
+        return icon().pixmap(size, 1.0, mode, state);
     }
+    // The size comes in device pixels.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        return icon().pixmap(size, scale, mode, state);
+        return icon().pixmap(size / scale, scale, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
@@ -63,8 +68,15 @@ private:
 };
 } // namespace
 
-DeferredIconStyle::DeferredIconStyle() : QProxyStyle(QApplication::style()->name())
+DeferredIconStyle::DeferredIconStyle(QStyle *style) : QProxyStyle(style)
 {
+}
+
+void DeferredIconStyle::install()
+{
+    QStyle *style = QApplication::style();
+    if (!style->inherits("QStyleSheetStyle"))
+        QApplication::setStyle(new DeferredIconStyle(style));
 }
 
 QIcon DeferredIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
@@ -72,11 +84,14 @@ QIcon DeferredIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleO
 {
     if (standardIcon != SP_ToolBarHorizontalExtensionButton && standardIcon != SP_ToolBarVerticalExtensionButton)
         return QProxyStyle::standardIcon(standardIcon, option, widget);
-    // The direction is what the icon depends on; the widget may be gone when it is drawn.
-    QStyleOption direction;
-    direction.direction = option ? option->direction
-                                 : widget ? widget->layoutDirection() : QGuiApplication::layoutDirection();
-    const QStyle *base = baseStyle();
-    return QIcon(new DeferredIconEngine(
-        [base, standardIcon, direction] { return base->standardIcon(standardIcon, &direction, nullptr); }));
+    // What the icon depends on is kept by value; the widget may be gone when it is drawn,
+    // and so may this style, if the application changes its style first.
+    std::optional<QStyleOption> kept;
+    if (option)
+        kept = *option;
+    const QPointer<const QStyle> base = baseStyle();
+    return QIcon(new DeferredIconEngine([base, standardIcon, kept] {
+        const QStyle *style = base ? base.data() : QApplication::style();
+        return style->standardIcon(standardIcon, kept ? &*kept : nullptr, nullptr);
+    }));
 }

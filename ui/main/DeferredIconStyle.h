@@ -9,9 +9,15 @@
 class DeferredIconStyle : public QProxyStyle
 {
 public:
-    // Wraps the style the application would have used.
-    DeferredIconStyle();
+    // Wraps the given style, taking it over.
+    explicit DeferredIconStyle(QStyle *style);
 
+    // Makes the application's style the base of one of these, unless the application
+    // runs with a style sheet (whose own style wraps every other).
+    static void install();
+
+    // The overflow icons come with an engine of their own: a copy that is added to keeps
+    // only the icon as made, not what is added.
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 };

@@ -9,8 +9,8 @@
 class FontConfigWarmUp
 {
 public:
-    // Starts the warm-up where the font configuration comes from fontconfig; elsewhere,
-    // or without a thread to spare, does nothing.
+    // Starts the warm-up where the font configuration comes from fontconfig and a window
+    // system is named; otherwise, or without a thread to spare, does nothing.
     FontConfigWarmUp();
     // Waits until the configuration is read. Waiting twice is waiting once.
     void wait();

@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     watch.opened();
     fontConfig.wait();
     QApplication::setApplicationName(QStringLiteral("Zorbel2"));
-    QApplication::setStyle(new DeferredIconStyle);
+    DeferredIconStyle::install();
     frmMain window;
     window.show();
     return QApplication::exec();
