@@ -4,7 +4,7 @@
 // (bench/run starts one with xvfb-run).
 //
 // Usage: bench_startup [RUNS [PROGRAM [FLOOR]]]
-//            RUNS of each (default 11) after one unmeasured run of each; PROGRAM and
+//            RUNS of each (default 21) after one unmeasured run of each; PROGRAM and
 //            FLOOR stand in for the program and the bare window, to set one build of
 //            the program against another
 //        bench_startup --once COMMAND [ARGUMENTS...]
@@ -275,7 +275,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
 
     // Both start with no settings of their own and the same surroundings; the program's
     // counters go to a folder of their own, never to the user's.
