@@ -179,7 +179,7 @@ std::optional<QString> controlCharacterProblem(const QString &text, const QStrin
 }
 
 // The first line of the table whose look-alikes could put a control character in a
-// variant, with the character; the last piece of a line is never picked.
+// variant, with the character.
 QString controlCharacterInTable(const LetterTable &table)
 {
     constexpr int Slots = LetterTable::SlotCount;
@@ -188,7 +188,7 @@ QString controlCharacterInTable(const LetterTable &table)
             continue; // the small letters read the capitals' lines
         const QStringList &pieces = line <= 2 * Slots ? table.pieces((line - 1) % Slots, line > Slots)
                                                       : table.digitPieces(line - 1 - 2 * Slots);
-        for (qsizetype k = 0; k + 1 < pieces.size(); ++k) {
+        for (qsizetype k = 0; k < drawableLookAlikes(pieces); ++k) {
             const qsizetype at = controlCharacterIn(pieces[k]);
             if (at >= 0)
                 return QStringLiteral("line %1 holds a control character (%2) in a look-alike")

@@ -9,6 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
+qsizetype drawableLookAlikes(const QStringList &pieces)
+{
+    return pieces.isEmpty() ? 0 : std::max<qsizetype>(1, pieces.size() - 1);
+}
+
 namespace {
 // The slot of an ASCII letter, or -1 for any other character. The case only chooses
 // between the slot's two lines, which are one and the same unless the letter file
@@ -22,13 +27,12 @@ int slotOf(char32_t code)
     return -1;
 }
 
-// One letter's pick from its look-alikes. Returns nullptr when there is nothing to pick
-// from; the reseed and the draw happen all the same.
+// One letter's pick from its look-alikes, one of drawableLookAlikes. Returns nullptr
+// when there is nothing to pick from; the reseed and the draw happen all the same.
 const QString *pickLookAlike(const QStringList &pieces, RandomSource &random)
 {
     random.ReseedRandom();
-    // The factor is the number of the last piece, not the count: the last look-alike
-    // of a line is never picked, which is why letter files end their lines with a space.
+    // The factor is the number of the last piece, not the count.
     const qsizetype last = pieces.size() - 1;
     const double r = random.NextRandom();
     if (pieces.isEmpty())

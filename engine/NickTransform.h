@@ -5,6 +5,7 @@
 // followed by the marks; with a Windows-1252 table (Classic) all else stays as it is.
 
 #include <QString>
+#include <QStringList>
 
 class LetterTable;
 class RandomSource;
@@ -16,6 +17,11 @@ class RandomSource;
 // own and, with a UTF-8 table, a letter with diacritics; other characters cost neither.
 QString ModifyLetter(const QString &letter, const LetterTable &table, RandomSource &random);
 QString ModifyLetter(const QString &letter);
+
+// How many of a line's look-alikes, from the first, a draw can give: all but the last,
+// which is never drawn (letter files end their lines with a space), except that a line of
+// one look-alike gives that one.
+qsizetype drawableLookAlikes(const QStringList &pieces);
 
 // ModifyLetter of each character in order, joined. A character is a code point: a
 // surrogate pair passes through whole. A right-to-left table writes the result

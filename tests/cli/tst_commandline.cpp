@@ -173,6 +173,9 @@ private slots:
         QByteArray lastPiece = letterFile("1");
         lastPiece.replace("A1 \r\n", "A1 \t\x7F\r\n"); // the last piece is never picked
         writeFile(fixture(QStringLiteral("last-piece.dat")), lastPiece);
+        QByteArray onlyPiece = letterFile("1");
+        onlyPiece.replace("A1 \r\n", "A\x01\r\n"); // a line of one look-alike gives that one
+        writeFile(fixture(QStringLiteral("only-piece.dat")), onlyPiece);
         const qint64 bound = MaxChosenLetterFileSize;
         QByteArray atBound = letterFile("1");
         atBound += QByteArray(bound - atBound.size(), 'x');
@@ -509,6 +512,9 @@ private slots:
         QTest::newRow("C1 character on a digit's line")
             << direct << QStringList{"--letters", fixture("digit-c1.dat"), "ab"} << none << 1 << ""
             << fileError(fixture("digit-c1.dat"), "line 55 holds a control character \\(U\\+009F\\) in a look-alike");
+        QTest::newRow("control character in a line's only piece")
+            << direct << QStringList{"--letters", fixture("only-piece.dat"), "ab"} << none << 1 << ""
+            << fileError(fixture("only-piece.dat"), "line 1 holds a control character \\(U\\+0001\\) in a look-alike");
         QTest::newRow("control character in a piece never picked")
             << direct << QStringList{"--letters", fixture("last-piece.dat"), "-l", "", "-n", "2", "ab"} << none << 0
             << "A1B1\nA1B1\n" << quiet;
