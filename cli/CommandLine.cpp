@@ -163,11 +163,6 @@ qsizetype controlCharacterIn(const QString &text)
     return -1;
 }
 
-QString codePoint(QChar c)
-{
-    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-}
-
 // A refusal of text given on the command line that would break an output line.
 std::optional<QString> controlCharacterProblem(const QString &text, const QString &what)
 {
@@ -175,7 +170,7 @@ std::optional<QString> controlCharacterProblem(const QString &text, const QStrin
     if (at < 0)
         return std::nullopt;
     return QStringLiteral("%1 holds a control character (%2), which has no place in a variant")
-        .arg(what, codePoint(text.at(at)));
+        .arg(what, describeCharacter(text.at(at).unicode()));
 }
 
 // The first line of the table whose look-alikes could put a control character in a
@@ -193,7 +188,7 @@ QString controlCharacterInTable(const LetterTable &table)
             if (at >= 0)
                 return QStringLiteral("line %1 holds a control character (%2) in a look-alike")
                     .arg(line)
-                    .arg(codePoint(pieces[k].at(at)));
+                    .arg(describeCharacter(pieces[k].at(at).unicode()));
         }
     }
     return QString();
@@ -225,9 +220,6 @@ QString loadFailure(LetterTable &table, const LetterSource &source)
         return detail;
     case LetterFileProblem::Empty: return QStringLiteral("the file is empty");
     case LetterFileProblem::TooLarge:
-        return QStringLiteral("the file is too large (%1; a letter file may have %2 bytes at most)")
-            .arg(detail)
-            .arg(MaxChosenLetterFileSize);
     case LetterFileProblem::ReadFailed: return detail;
     // Unlike the window, which would quietly leave every letter as it is.
     case LetterFileProblem::NoLookAlikes: return QStringLiteral("it fills no letter slot");

@@ -147,8 +147,10 @@ LetterFileProblem loadChosen(LetterTable &table, const FileBytes &file, QString 
     case FileBytes::Denied:
     case FileBytes::OpenFailed: *detail = file.error; return LetterFileProblem::Unreadable;
     case FileBytes::TooLarge:
-        *detail = file.sizeKnown ? QStringLiteral("%1 bytes").arg(file.size)
-                                 : QStringLiteral("more than %1 bytes").arg(MaxChosenLetterFileSize);
+        *detail = QStringLiteral("the file is too large (%1; a letter file may have %2 bytes at most)")
+                      .arg(file.sizeKnown ? QStringLiteral("%1 bytes").arg(file.size)
+                                          : QStringLiteral("more than %1 bytes").arg(MaxChosenLetterFileSize))
+                      .arg(MaxChosenLetterFileSize);
         return LetterFileProblem::TooLarge;
     case FileBytes::ReadFailed: *detail = QStringLiteral("read failed: ") + file.error; return LetterFileProblem::ReadFailed;
     }

@@ -101,7 +101,7 @@ enum class LetterFileProblem {
     Folder,       // a folder, not a file
     Unreadable,   // it cannot be opened; detail says why
     Empty,        // no bytes at all
-    TooLarge,     // larger than MaxChosenLetterFileSize; detail gives its size ("2000000 bytes")
+    TooLarge,     // larger than the bound; detail says so, with the size and the bound
     ReadFailed,   // reading stopped part-way; detail says why
     NoLookAlikes, // it fills no slot
 };

@@ -32,37 +32,27 @@ int slotOf(QChar c)
     return -1;
 }
 
-QString joinPieces(const QStringList &pieces)
+// A line of the target's table: the line's look-alikes the target allows, each once.
+// The trailing space keeps every kept piece in play: the last piece is never drawn.
+QString allowedLine(const Target &target, const QStringList &pieces)
 {
-    // The trailing space keeps every kept piece in play: the last piece is never drawn.
-    return pieces.isEmpty() ? QString() : pieces.join(u' ') + u' ';
+    QStringList kept;
+    for (const QString &piece : pieces) {
+        if (!piece.isEmpty() && allAllowed(target, piece) && !kept.contains(piece))
+            kept.append(piece);
+    }
+    return kept.isEmpty() ? QString() : kept.join(u' ') + u' ';
 }
 } // namespace
 
 TargetedGenerator::TargetedGenerator(const Target &target, const LetterTable &table) : m_target(target)
 {
     for (int n = 0; n < LetterTable::SlotCount; ++n) {
-        QStringList capital;
-        QStringList small;
-        for (const QString &piece : table.pieces(n, false)) {
-            if (!piece.isEmpty() && allAllowed(target, piece) && !capital.contains(piece))
-                capital.append(piece);
-        }
-        for (const QString &piece : table.pieces(n, true)) {
-            if (!piece.isEmpty() && allAllowed(target, piece) && !small.contains(piece))
-                small.append(piece);
-        }
-        m_table.store(n, joinPieces(capital));
-        m_table.storeSmall(n, joinPieces(small));
+        m_table.store(n, allowedLine(target, table.pieces(n, false)));
+        m_table.storeSmall(n, allowedLine(target, table.pieces(n, true)));
     }
-    for (int d = 0; d < LetterTable::DigitCount; ++d) {
-        QStringList kept;
-        for (const QString &piece : table.digitPieces(d)) {
-            if (!piece.isEmpty() && allAllowed(target, piece) && !kept.contains(piece))
-                kept.append(piece);
-        }
-        m_table.storeDigit(d, joinPieces(kept));
-    }
+    for (int d = 0; d < LetterTable::DigitCount; ++d)
+        m_table.storeDigit(d, allowedLine(target, table.digitPieces(d)));
     m_table.setUtf8(table.utf8());
     // A style read upside down or in a mirror is written backwards for a target too.
     m_table.setRightToLeft(table.rightToLeft());

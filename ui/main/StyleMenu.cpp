@@ -137,11 +137,7 @@ bool StyleMenu::apply(const QString &path, QString *reason)
     case LetterFileProblem::Missing: *reason = QStringLiteral("the file is not there"); break;
     case LetterFileProblem::Folder: *reason = QStringLiteral("it is a folder"); break;
     case LetterFileProblem::Empty: *reason = QStringLiteral("the file is empty"); break;
-    case LetterFileProblem::TooLarge:
-        *reason = QStringLiteral("the file is too large (%1; a letter file may have %2 bytes at most)")
-                      .arg(detail)
-                      .arg(MaxChosenLetterFileSize);
-        break;
+    case LetterFileProblem::TooLarge: *reason = detail; break;
     case LetterFileProblem::Unreadable:
     case LetterFileProblem::ReadFailed: *reason = QStringLiteral("it cannot be read: %1").arg(detail); break;
     case LetterFileProblem::NoLookAlikes: *reason = QStringLiteral("none of its lines holds a look-alike"); break;
