@@ -145,6 +145,7 @@ LetterFileProblem loadChosen(LetterTable &table, const FileBytes &file, QString 
     case FileBytes::Missing: return LetterFileProblem::Missing;
     case FileBytes::Folder: return LetterFileProblem::Folder;
     case FileBytes::Denied:
+    case FileBytes::NotRegular:
     case FileBytes::OpenFailed: *detail = file.error; return LetterFileProblem::Unreadable;
     case FileBytes::TooLarge:
         *detail = QStringLiteral("the file is too large (%1; a letter file may have %2 bytes at most)")

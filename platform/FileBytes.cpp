@@ -73,7 +73,8 @@ FileBytes readDescriptorBytes(int descriptor, qint64 limit)
     return result;
 }
 
-FileBytes readFileBytes(const QByteArray &path, qint64 limit)
+namespace {
+FileBytes openAndRead(const QByteArray &path, qint64 limit, bool regularOnly)
 {
     FileBytes result;
     if (path.isEmpty()) {
@@ -81,9 +82,11 @@ FileBytes readFileBytes(const QByteArray &path, qint64 limit)
         result.error = systemError(ENOENT);
         return result;
     }
+    // Without blocking, so a named pipe with no writer cannot stop us at open().
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (regularOnly ? O_NONBLOCK : 0);
     int descriptor = -1;
     do
-        descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        descriptor = ::open(path.constData(), flags);
     while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) {
         const int code = errno;
@@ -98,7 +101,26 @@ FileBytes readFileBytes(const QByteArray &path, qint64 limit)
         }
         return result;
     }
+    if (regularOnly) {
+        struct stat info {};
+        if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+            result.outcome = S_ISDIR(info.st_mode) ? FileBytes::Folder : FileBytes::NotRegular;
+            ::close(descriptor);
+            return result;
+        }
+    }
     result = readDescriptorBytes(descriptor, limit);
     ::close(descriptor);
     return result;
+}
+} // namespace
+
+FileBytes readFileBytes(const QByteArray &path, qint64 limit)
+{
+    return openAndRead(path, limit, false);
+}
+
+FileBytes readRegularFileBytes(const QByteArray &path, qint64 limit)
+{
+    return openAndRead(path, limit, true);
 }
