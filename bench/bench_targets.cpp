@@ -32,7 +32,7 @@ int main()
         const char32_t c = 0x4E00 + 2 * char32_t(i % 5000);
         line += QString::fromUcs4(&c, 1);
     }
-    const QString file = QStringLiteral("name: Many\nlength: 1-200000\nallow: ") + items.join(u' ') + u'\n';
+    const QString file = QStringLiteral("name: Many\nlength: 1-\nallow: ") + items.join(u' ') + u'\n';
     QString error;
     std::optional<Target> target;
     const double parsing = secondsOf([&] { target = parseTarget(file, QStringLiteral("many.target"), &error); }, 20);
@@ -47,7 +47,7 @@ int main()
 
     // The same line against every rule kind at once: one script, no compatibility
     // characters, marks counted.
-    const QString strict = QStringLiteral("name: Strict\nlength: 1-200000\nallow: ") + items.join(u' ')
+    const QString strict = QStringLiteral("name: Strict\nlength: 1-\nallow: ") + items.join(u' ')
         + QStringLiteral("\nscripts: one\ncompatibility-characters: no\nmarks-per-character: 1\nnot-together: _\n");
     target = parseTarget(strict, QStringLiteral("strict.target"), &error);
     const double checkingAll = secondsOf([&] { problem = target->firstProblem(line); }, 20);
