@@ -4,6 +4,7 @@
 
 #include <FileFixture.h>
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -603,9 +604,14 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("style");
+        // Every shipped style, and Classic.
+        QStringList styles{QStringLiteral("Classic")};
+        for (const QString &file : QDir(StylesDir).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name))
+            styles.append(file.chopped(4));
+        QVERIFY(styles.size() > 20);
         for (const Target &target : shipped().targets) {
-            for (const char *style : {"Classic", "Mixed", "Bold", "Fraktur", "Upside Down", "Zalgo"})
-                QTest::newRow(qPrintable(target.name + u'/' + QLatin1String(style))) << target.name << QString::fromLatin1(style);
+            for (const QString &style : styles)
+                QTest::newRow(qPrintable(target.name + u'/' + style)) << target.name << style;
         }
     }
 
