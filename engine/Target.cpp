@@ -1,13 +1,13 @@
 #include "Target.h"
 
 #include "CharacterProperties.h"
+#include "Graphemes.h"
 
 #include <Platform.h>
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -59,19 +59,6 @@ void forEachCodePoint(const QString &text, F &&f)
     }
 }
 
-int graphemeCount(const QString &text)
-{
-    // Below the combining marks, with no surrogates and no CR LF, every character is a
-    // cluster of its own: most names, counted without the boundary finder.
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x0300 && c != u'\r'; }))
-        return int(text.size());
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
-
 QString boundProblem(const LengthBound &bound, int length)
 {
     if (bound.max >= 0 && length > bound.max)
@@ -104,7 +91,7 @@ int lengthIn(const QString &text, LengthUnit unit)
 {
     switch (unit) {
     case LengthUnit::Utf16Units: return int(text.size());
-    case LengthUnit::Graphemes: return graphemeCount(text);
+    case LengthUnit::Graphemes: return int(graphemeCount(text));
     case LengthUnit::Utf8Bytes:
     case LengthUnit::CodePoints: break;
     }
@@ -228,7 +215,7 @@ QString Target::firstProblem(const QString &text) const
         case LengthUnit::Utf8Bytes: return utf8Bytes;
         case LengthUnit::Graphemes: break;
         }
-        return graphemeCount(text);
+        return int(graphemeCount(text));
     };
     QString tooLongOrShort = boundProblem(firstLength(), lengthInUnit(unit));
     if (tooLongOrShort.isEmpty() && secondLength)
