@@ -684,6 +684,83 @@ private slots:
             QCOMPARE(reader.read(maker.next(QStringLiteral("Nick"), DecorationRule::ofRandomWidth(), random)), QStringLiteral("Nick"));
     }
 
+    // A target that refuses a backwards style's turned letters gets the nick written
+    // forwards, its letters as they are: neither read from the end nor half turned.
+    void backwardsOnlyWhereTurnedLettersFit_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QString>("expected");
+        const QString telegram = QStringLiteral("Telegram username");
+        QTest::newRow("Telegram, Upside Down") << telegram << "Upside Down" << "Nicky" << "Nicky";
+        QTest::newRow("Telegram, Mirrored") << telegram << "Mirrored" << "Rexxy" << "Rexxy";
+        // u for n is a small letter, but the i has no turned form here.
+        QTest::newRow("small letters, Upside Down") << "Discord username" << "Upside Down" << "nick" << "nick";
+        QTest::newRow("any letter, Upside Down") << "Discord nickname" << "Upside Down" << "Nick"
+                                                 << QStringLiteral("\u029E\u0254\u1D09N");
+    }
+    void backwardsOnlyWhereTurnedLettersFit()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QString, style);
+        QFETCH(QString, nick);
+        QFETCH(QString, expected);
+        const VariantMaker maker(styleTable(style), &shippedTarget(rules));
+        const DecorationRule bare = DecorationRule::ofPair(DecorationPair{QString(), QString()});
+        ClockRandom random;
+        QCOMPARE(maker.problem(nick, bare, random), QString());
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(maker.next(nick, bare, random), expected);
+    }
+
+    // Digits and accented letters take a style's look-alike where the target refuses
+    // them as they are but takes the look-alike.
+    void digitsAndAccentsStandIn_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("expected"); // the variant, when it can be made
+        const QString noAsciiDigits = QStringLiteral("allow: \\p{L} \\p{Nd}\ndeny: 0-9");
+        const QString noPrecomposed = QStringLiteral("allow: \\p{L} \\p{M}\ndeny: \u00e9");
+        QTest::newRow("digit, bold") << noAsciiDigits << "Bold" << "Nick1" << ""
+                                     << QStringLiteral("\U0001D40D\U0001D422\U0001D41C\U0001D424\U0001D7CF");
+        QTest::newRow("digit, no style of digits") << noAsciiDigits << "Classic" << "Nick1" << "1 (U+0031) not allowed" << "";
+        QTest::newRow("digit, style's refused too") << QStringLiteral("allow: \\p{L}") << "Bold" << "Nick1"
+                                                    << "1 (U+0031) not allowed, nor any look-alike of it" << "";
+        QTest::newRow("accented letter, bold") << noPrecomposed << "Bold" << QStringLiteral("Zo\u00e9") << ""
+                                               << QStringLiteral("\U0001D419\U0001D428\U0001D41E\u0301");
+        QTest::newRow("accented letter, Classic") << noPrecomposed << "Classic" << QStringLiteral("Zo\u00e9")
+                                                  << QStringLiteral("\u00e9 (U+00E9) not allowed") << "";
+        QTest::newRow("accented letter, mark refused") << QStringLiteral("allow: \\p{L}\ndeny: \u00e9") << "Bold"
+                                                       << QStringLiteral("Zo\u00e9")
+                                                       << QStringLiteral("\u00e9 (U+00E9) not allowed, nor any look-alike of it") << "";
+    }
+    void digitsAndAccentsStandIn()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QString, style);
+        QFETCH(QString, nick);
+        QFETCH(QString, problem);
+        QFETCH(QString, expected);
+        QString error;
+        const std::optional<Target> target = parseTarget(QStringLiteral("name: T\n") + rules + u'\n', QStringLiteral("t.target"), &error);
+        QVERIFY2(target, qPrintable(error));
+        const VariantMaker maker(styleTable(style), &*target);
+        const DecorationRule bare = DecorationRule::ofPair(DecorationPair{QString(), QString()});
+        ClockRandom random;
+        QCOMPARE(maker.problem(nick, bare, random), problem);
+        if (!problem.isEmpty())
+            return;
+        for (int i = 0; i < 10; ++i) {
+            const QString variant = maker.next(nick, bare, random);
+            QCOMPARE(variant, expected);
+            QCOMPARE(target->firstProblem(variant), QString());
+        }
+    }
+
     void decorationsShrinkToFit()
     {
         // The classic gamertag takes only the comma of the decoration characters, and 15
