@@ -461,7 +461,7 @@ std::optional<Target> parseTarget(const QString &text, const QString &path, QStr
 
 std::optional<Target> readTargetFile(const QString &path, QString *error)
 {
-    const FileBytes file = readRegularFileBytes(QFile::encodeName(path), MaxTargetFileSize);
+    const FileBytes file = readFileBytes(QFile::encodeName(path), MaxTargetFileSize, FileKinds::RegularOnly);
     auto fail = [&](const QString &why) {
         if (error)
             *error = QStringLiteral("%1: %2").arg(path, why);

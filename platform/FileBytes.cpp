@@ -73,8 +73,7 @@ FileBytes readDescriptorBytes(int descriptor, qint64 limit)
     return result;
 }
 
-namespace {
-FileBytes openAndRead(const QByteArray &path, qint64 limit, bool regularOnly)
+FileBytes readFileBytes(const QByteArray &path, qint64 limit, FileKinds kinds)
 {
     FileBytes result;
     if (path.isEmpty()) {
@@ -82,9 +81,9 @@ FileBytes openAndRead(const QByteArray &path, qint64 limit, bool regularOnly)
         result.error = systemError(ENOENT);
         return result;
     }
-    // Without blocking, so a named pipe with no writer cannot stop us at open().
-    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (regularOnly ? O_NONBLOCK : 0);
     int descriptor = -1;
+    // Opening a FIFO waits for a writer unless told not to.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (kinds == FileKinds::RegularOnly ? O_NONBLOCK : 0);
     do
         descriptor = ::open(path.constData(), flags);
     while (descriptor < 0 && errno == EINTR);
@@ -101,26 +100,15 @@ FileBytes openAndRead(const QByteArray &path, qint64 limit, bool regularOnly)
         }
         return result;
     }
-    if (regularOnly) {
+    if (kinds == FileKinds::RegularOnly) {
         struct stat info {};
-        if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-            result.outcome = S_ISDIR(info.st_mode) ? FileBytes::Folder : FileBytes::NotRegular;
+        if (fstat(descriptor, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
             ::close(descriptor);
+            result.outcome = FileBytes::NotRegular;
             return result;
         }
     }
     result = readDescriptorBytes(descriptor, limit);
     ::close(descriptor);
     return result;
-}
-} // namespace
-
-FileBytes readFileBytes(const QByteArray &path, qint64 limit)
-{
-    return openAndRead(path, limit, false);
-}
-
-FileBytes readRegularFileBytes(const QByteArray &path, qint64 limit)
-{
-    return openAndRead(path, limit, true);
 }

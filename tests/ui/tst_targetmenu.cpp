@@ -274,14 +274,16 @@ private slots:
         const QStringList lines = note.split(u'\n');
         QVERIFY2(lines.size() >= 4, qPrintable(note));
         QCOMPARE(lines.first(), QStringLiteral("4 characters"));
-        const QStringList tail = lines.mid(lines.indexOf(QStringLiteral("Reads as: Nick")));
+        // The reading is isolated; a line too wide for a note is broken between targets.
+        const QString readsAs = QStringLiteral("Reads as: \u2068Nick\u2069");
+        const QStringList tail = lines.mid(lines.indexOf(readsAs));
         QCOMPARE(tail, (QStringList{
-                           QStringLiteral("Reads as: Nick"),
+                           readsAs,
                            QStringLiteral("Fits: Discord nickname, Mastodon display name, Steam profile name"),
-                           QStringLiteral("Battle.net BattleTag, Bluesky handle, Discord username, Epic Games display name, "
-                                          "GitHub username, IRC nickname, Mastodon username, Matrix user ID localpart, "
-                                          "PlayStation online ID, Reddit username, Riot ID game name, TikTok username, X handle, "
-                                          "Xbox classic gamertag, Xbox gamertag: \U0001D40D (U+1D40D) not allowed"),
+                           QStringLiteral("Battle.net BattleTag, Bluesky handle, Discord username, Epic Games display name,"),
+                           QStringLiteral("GitHub username, IRC nickname, Mastodon username, Matrix user ID localpart,"),
+                           QStringLiteral("PlayStation online ID, Reddit username, Riot ID game name, TikTok username, X handle,"),
+                           QStringLiteral("Xbox classic gamertag, Xbox gamertag: \U0001D40D (U+1D40D) not allowed"),
                            QStringLiteral("Telegram username: too short: 4 of at least 5 characters"),
                            QStringLiteral("YouTube handle: \U0001D40D (U+1D40D) not allowed: a compatibility form of N"),
                        }));
