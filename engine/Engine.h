@@ -1,6 +1,8 @@
 #pragma once
 // The nick generation engine's public header.
 
+#include "CharClass.h"
+#include "CharacterProperties.h"
 #include "DecorationPair.h"
 #include "Decorations.h"
 #include "Graphemes.h"

@@ -1,61 +1,29 @@
 #include "Target.h"
 
+#include "CharacterProperties.h"
 #include "Graphemes.h"
 
+#include <Platform.h>
+
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
+
+using namespace CharacterProperties;
 
 namespace {
 // Target files are a few hundred bytes; anything far larger is not one.
 constexpr qint64 MaxTargetFileSize = 64 * 1024;
 // A length rule beyond this is a typing slip, not a place's rule.
 constexpr int MaxLengthRule = 100000;
+// Marks on one character beyond this are no place's rule either.
+constexpr int MaxMarksRule = 99;
 
-// The two-letter general categories, in the order of QChar::Category.
-const char *const CategoryCodes[] = {
-    "Mn", "Mc", "Me", "Nd", "Nl", "No", "Zs", "Zl", "Zp", "Cc", "Cf", "Cs", "Co", "Cn", "Lu",
-    "Ll", "Lt", "Lm", "Lo", "Pc", "Pd", "Ps", "Pe", "Pi", "Pf", "Po", "Sm", "Sc", "Sk", "So",
-};
-constexpr int CategoryCount = int(sizeof(CategoryCodes) / sizeof(CategoryCodes[0]));
-
-constexpr unsigned long long bit(QChar::Category c)
+QString codeOf(char32_t c)
 {
-    return 1ULL << unsigned(c);
-}
-
-// What is never printable: controls, format characters, surrogates, private use,
-// unassigned code points and the line and paragraph separators.
-constexpr unsigned long long NotPrintable = bit(QChar::Other_Control) | bit(QChar::Other_Format)
-    | bit(QChar::Other_Surrogate) | bit(QChar::Other_PrivateUse) | bit(QChar::Other_NotAssigned)
-    | bit(QChar::Separator_Line) | bit(QChar::Separator_Paragraph);
-
-// The categories a name such as "L" or "Lu" stands for; 0 for none.
-unsigned long long categoriesNamed(const QString &name)
-{
-    unsigned long long result = 0;
-    for (int k = 0; k < CategoryCount; ++k) {
-        const QString code = QLatin1String(CategoryCodes[k]);
-        if (code == name || (name.size() == 1 && code.at(0) == name.at(0)))
-            result |= 1ULL << unsigned(k);
-    }
-    return result;
-}
-
-std::optional<char32_t> codePointItem(const QString &item)
-{
-    if (item.startsWith(QLatin1String("U+"), Qt::CaseInsensitive) && item.size() >= 6 && item.size() <= 8) {
-        bool ok = false;
-        const uint value = item.mid(2).toUInt(&ok, 16);
-        if (ok && value <= 0x10FFFF)
-            return char32_t(value);
-        return std::nullopt;
-    }
-    const QList<uint> codes = item.toUcs4();
-    if (codes.size() == 1)
-        return char32_t(codes.first());
-    return std::nullopt;
+    return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
 }
 
 QString lengthUnitWord(LengthUnit unit, int count)
@@ -69,12 +37,13 @@ QString lengthUnitWord(LengthUnit unit, int count)
     return count == 1 ? QStringLiteral("character") : QStringLiteral("characters");
 }
 
-bool isCapital(char32_t c)
+int utf8Length(char32_t c)
 {
-    return QChar::isUpper(c) || QChar::isTitleCase(c);
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
 
-// Visits the code points of text; a lone surrogate is visited as itself.
+// Visits the code points of text with their UTF-16 position; a lone surrogate is
+// visited as itself.
 template<typename F>
 void forEachCodePoint(const QString &text, F &&f)
 {
@@ -82,224 +51,235 @@ void forEachCodePoint(const QString &text, F &&f)
     for (qsizetype p = 0; p < n; ++p) {
         const char16_t u = text.at(p).unicode();
         if (QChar::isHighSurrogate(u) && p + 1 < n && QChar::isLowSurrogate(text.at(p + 1).unicode())) {
-            f(QChar::surrogateToUcs4(u, text.at(p + 1).unicode()));
+            f(QChar::surrogateToUcs4(u, text.at(p + 1).unicode()), p);
             ++p;
         } else {
-            f(char32_t(u));
+            f(char32_t(u), p);
         }
     }
+}
+
+QString boundProblem(const LengthBound &bound, int length)
+{
+    if (bound.max >= 0 && length > bound.max)
+        return QStringLiteral("too long: %1 of %2 %3").arg(length).arg(bound.max).arg(lengthUnitWord(bound.unit, bound.max));
+    if (length < bound.min)
+        return QStringLiteral("too short: %1 of at least %2 %3").arg(length).arg(bound.min).arg(lengthUnitWord(bound.unit, bound.min));
+    return QString();
+}
+
+// A joiner or tag character inside an emoji sequence (a family, a flag of a region)
+// belongs to the emoji, not to the name's letters.
+bool isEmojiGlue(char32_t c)
+{
+    return c == 0x200D || (c >= 0xE0020 && c <= 0xE007F);
 }
 } // namespace
 
-bool CharClass::Items::has(char32_t c) const
+QString LengthBound::words() const
 {
-    if (categories != 0 || printable) {
-        const unsigned long long cat = 1ULL << unsigned(QChar::category(c));
-        if ((categories & cat) != 0 || (printable && (NotPrintable & cat) == 0))
-            return true;
+    const int shown = max >= 0 ? max : min;
+    const QString word = lengthUnitWord(unit, shown);
+    if (max < 0)
+        return QStringLiteral("at least %1 %2").arg(min).arg(word);
+    if (min <= 1)
+        return QStringLiteral("up to %1 %2").arg(max).arg(word);
+    return QStringLiteral("%1-%2 %3").arg(min).arg(max).arg(word);
+}
+
+int lengthIn(const QString &text, LengthUnit unit)
+{
+    switch (unit) {
+    case LengthUnit::Utf16Units: return int(text.size());
+    case LengthUnit::Graphemes: return int(graphemeCount(text));
+    case LengthUnit::Utf8Bytes:
+    case LengthUnit::CodePoints: break;
     }
-    for (const auto &range : ranges) {
-        if (c >= range.first && c <= range.second)
-            return true;
-    }
-    return false;
-}
-
-void CharClass::cacheAscii()
-{
-    for (char32_t c = 0; c < 128; ++c)
-        m_ascii[c] = m_with.has(c) && !m_without.has(c);
-}
-
-void CharClass::addRange(char32_t first, char32_t last)
-{
-    m_with.ranges.emplace_back(first, last);
-    cacheAscii();
-}
-
-void CharClass::addCategories(unsigned long long categories)
-{
-    m_with.categories |= categories;
-    cacheAscii();
-}
-
-void CharClass::addPrintable()
-{
-    m_with.printable = true;
-    cacheAscii();
-}
-
-void CharClass::remove(const CharClass &other)
-{
-    m_without.ranges.insert(m_without.ranges.end(), other.m_with.ranges.begin(), other.m_with.ranges.end());
-    m_without.categories |= other.m_with.categories;
-    m_without.printable = m_without.printable || other.m_with.printable;
-    cacheAscii();
-}
-
-QString CharClass::parse(const QString &items)
-{
-    const QStringList parts = items.split(u' ', Qt::SkipEmptyParts);
-    for (const QString &item : parts) {
-        if (item == QLatin1String("printable")) {
-            addPrintable();
-            continue;
-        }
-        if (item == QLatin1String("space")) {
-            addRange(U' ', U' ');
-            continue;
-        }
-        if (item.startsWith(QLatin1String("\\p{")) && item.endsWith(u'}')) {
-            const unsigned long long categories = categoriesNamed(item.mid(3, item.size() - 4));
-            if (categories == 0)
-                return QStringLiteral("'%1' is no Unicode category").arg(item);
-            addCategories(categories);
-            continue;
-        }
-        if (const std::optional<char32_t> single = codePointItem(item)) {
-            addRange(*single, *single);
-            continue;
-        }
-        // A range: two characters (or code points) joined by a hyphen.
-        const qsizetype dash = item.indexOf(u'-', 1);
-        if (dash > 0) {
-            const std::optional<char32_t> first = codePointItem(item.left(dash));
-            const std::optional<char32_t> last = codePointItem(item.mid(dash + 1));
-            if (first && last) {
-                if (*first > *last)
-                    return QStringLiteral("the range '%1' runs backwards").arg(item);
-                addRange(*first, *last);
-                continue;
-            }
-        }
-        return QStringLiteral("'%1' is not a character, a range, a category or 'printable'").arg(item);
-    }
-    return QString();
+    int count = 0;
+    forEachCodePoint(text, [&](char32_t c, qsizetype) { count += unit == LengthUnit::Utf8Bytes ? utf8Length(c) : 1; });
+    return count;
 }
 
 int Target::lengthOf(const QString &text) const
 {
-    switch (unit) {
-    case LengthUnit::Utf16Units: return int(text.size());
-    case LengthUnit::Utf8Bytes: {
-        int bytes = 0;
-        forEachCodePoint(text, [&](char32_t c) { bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; });
-        return bytes;
-    }
-    case LengthUnit::Graphemes: return int(graphemeCount(text));
-    case LengthUnit::CodePoints: break;
-    }
-    int count = 0;
-    forEachCodePoint(text, [&](char32_t) { ++count; });
-    return count;
-}
-
-bool Target::allows(char32_t c) const
-{
-    return allowed.contains(c) && !(smallLettersOnly && isCapital(c));
+    return lengthIn(text, unit);
 }
 
 QString describeCharacter(char32_t c)
 {
-    const QString code = QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
-    const unsigned long long cat = 1ULL << unsigned(QChar::category(c));
-    if ((NotPrintable & cat) != 0 || c == U' ')
-        return code;
-    return QString::fromUcs4(&c, 1) + QStringLiteral(" (") + code + u')';
+    if (!showsAlone(c))
+        return codeOf(c);
+    return QString::fromUcs4(&c, 1) + QStringLiteral(" (") + codeOf(c) + u')';
+}
+
+QString shownCharacter(char32_t c)
+{
+    return showsAlone(c) ? QString::fromUcs4(&c, 1) : codeOf(c);
+}
+
+QString Target::characterProblem(char32_t c) const
+{
+    if (!allowed.contains(c)) {
+        const char32_t small = toSmall(c);
+        return describeCharacter(c)
+            + (small != c && allowed.contains(small) ? QStringLiteral(" not allowed: small letters only")
+                                                     : QStringLiteral(" not allowed"));
+    }
+    if (smallLettersOnly && isCapital(c))
+        return describeCharacter(c) + QStringLiteral(" not allowed: small letters only");
+    if (!compatibilityCharacters) {
+        const QString form = compatibilityForm(c);
+        if (!form.isEmpty())
+            return describeCharacter(c) + QStringLiteral(" not allowed: a compatibility form of ") + shownText(form);
+    }
+    return QString();
+}
+
+bool Target::allows(char32_t c) const
+{
+    return characterProblem(c).isEmpty() && (maxMarks < 0 || diacriticsIn(c) <= maxMarks);
 }
 
 QString Target::firstProblem(const QString &text) const
 {
-    const int length = lengthOf(text);
-    if (maxLength >= 0 && length > maxLength)
-        return QStringLiteral("too long: %1 of %2 %3").arg(length).arg(maxLength).arg(lengthUnitWord(unit, maxLength));
-    if (length < minLength)
-        return QStringLiteral("too short: %1 of at least %2 %3").arg(length).arg(minLength).arg(lengthUnitWord(unit, minLength));
-
+    // One pass: the lengths in the units that need no boundary finder, and the first
+    // problem of a character, of a mark or of two characters together.
+    int codePoints = 0;
+    int utf8Bytes = 0;
     QString problem;
     char32_t first = 0;
     char32_t previous = 0;
     bool started = false;
-    forEachCodePoint(text, [&](char32_t c) {
+    int marks = 0;
+    char32_t base = 0;
+    ScriptSet scripts;
+    bool haveScripts = false;
+    forEachCodePoint(text, [&](char32_t c, qsizetype position) {
+        ++codePoints;
+        utf8Bytes += utf8Length(c);
         if (!problem.isEmpty())
             return;
-        if (!allowed.contains(c)) {
-            const char32_t lower = QChar::toLower(c);
-            problem = describeCharacter(c)
-                + (lower != c && allowed.contains(lower) ? QStringLiteral(" not allowed: small letters only")
-                                                         : QStringLiteral(" not allowed"));
-            return;
+        problem = characterProblem(c);
+        if (!problem.isEmpty()) {
+            if (!isEmojiGlue(c) || denied.contains(c) || !isEmojiSequence(clusterAt(text, position)))
+                return;
+            problem.clear();
         }
-        if (smallLettersOnly && isCapital(c)) {
-            problem = describeCharacter(c) + QStringLiteral(" not allowed: small letters only");
-            return;
+        if (maxMarks >= 0) {
+            if (isDiacritic(c)) {
+                ++marks;
+            } else {
+                marks = diacriticsIn(c);
+                base = c;
+            }
+            if (marks > maxMarks) {
+                problem = (base != 0 ? QStringLiteral("too many marks on %1: ").arg(describeCharacter(base))
+                                     : QStringLiteral("too many marks at the start: "))
+                    + QStringLiteral("%1 of at most %2").arg(marks).arg(maxMarks);
+                return;
+            }
+        }
+        if (oneScript) {
+            const ScriptSet own = scriptsOf(c);
+            if (own.any()) {
+                if (!haveScripts) {
+                    scripts = own;
+                    haveScripts = true;
+                } else if ((scripts & own).none()) {
+                    problem = QStringLiteral("may not mix %1 with %2: %3").arg(scriptName(scripts), scriptName(own), describeCharacter(c));
+                    return;
+                } else {
+                    scripts &= own;
+                }
+            }
         }
         if (!started) {
             first = c;
             started = true;
         } else if (notTogether.contains(previous) && notTogether.contains(c)) {
-            const char32_t pair[2] = {previous, c};
-            problem = QStringLiteral("may not have \"%1\" together").arg(QString::fromUcs4(pair, 2));
+            if (showsAlone(previous) && showsAlone(c)) {
+                const char32_t pair[2] = {previous, c};
+                problem = QStringLiteral("may not have \"%1\" together").arg(QString::fromUcs4(pair, 2));
+            } else {
+                problem = QStringLiteral("may not have %1 next to %2").arg(shownCharacter(previous), shownCharacter(c));
+            }
             return;
         }
         previous = c;
     });
+
+    auto lengthInUnit = [&](LengthUnit u) {
+        switch (u) {
+        case LengthUnit::CodePoints: return codePoints;
+        case LengthUnit::Utf16Units: return int(text.size());
+        case LengthUnit::Utf8Bytes: return utf8Bytes;
+        case LengthUnit::Graphemes: break;
+        }
+        return int(graphemeCount(text));
+    };
+    QString tooLongOrShort = boundProblem(firstLength(), lengthInUnit(unit));
+    if (tooLongOrShort.isEmpty() && secondLength)
+        tooLongOrShort = boundProblem(*secondLength, lengthInUnit(secondLength->unit));
+    if (!tooLongOrShort.isEmpty())
+        return tooLongOrShort;
     if (!problem.isEmpty())
         return problem;
     if (started && notFirst.contains(first))
-        return QStringLiteral("may not start with ") + QString::fromUcs4(&first, 1);
+        return QStringLiteral("may not start with ") + shownCharacter(first);
     if (started && notLast.contains(previous))
-        return QStringLiteral("may not end with ") + QString::fromUcs4(&previous, 1);
+        return QStringLiteral("may not end with ") + shownCharacter(previous);
     for (const QString &word : notEqual) {
         if (text.compare(word, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("may not be \"%1\"").arg(word);
+            return QStringLiteral("may not be \"%1\"").arg(shownText(word));
     }
     for (const QString &word : notContaining) {
         if (text.contains(word, Qt::CaseInsensitive))
-            return QStringLiteral("may not contain \"%1\"").arg(word);
+            return QStringLiteral("may not contain \"%1\"").arg(shownText(word));
+    }
+    for (const QString &word : notStartingWith) {
+        if (text.startsWith(word, Qt::CaseInsensitive))
+            return QStringLiteral("may not start with \"%1\"").arg(shownText(word));
     }
     return QString();
 }
 
 QString Target::lengthRule() const
 {
-    const int shown = maxLength >= 0 ? maxLength : minLength;
-    const QString word = lengthUnitWord(unit, shown);
-    if (maxLength < 0)
-        return QStringLiteral("at least %1 %2").arg(minLength).arg(word);
-    if (minLength <= 1)
-        return QStringLiteral("up to %1 %2").arg(maxLength).arg(word);
-    return QStringLiteral("%1-%2 %3").arg(minLength).arg(maxLength).arg(word);
+    QString rule = firstLength().words();
+    if (secondLength)
+        rule += QStringLiteral(", ") + secondLength->words();
+    return rule;
 }
 
 namespace {
-// "3-16", "-32" or "2-": a length rule. Returns false when it is none.
-bool parseLength(const QString &value, int *min, int *max)
+// "3-16", "-32" or "2-": a length rule. Returns why it is none; empty when it is one.
+QString parseLength(const QString &value, int *min, int *max)
 {
+    const QString malformed = QStringLiteral("the length must read MIN-MAX, such as 3-16, not '%1'").arg(shownText(value));
     const qsizetype dash = value.indexOf(u'-');
     if (dash < 0)
-        return false;
+        return malformed;
     const QString low = value.left(dash).trimmed();
     const QString high = value.mid(dash + 1).trimmed();
-    auto number = [](const QString &text, int *out) {
-        if (text.isEmpty() || text.size() > 6)
+    QString tooLarge;
+    auto number = [&](const QString &text, int *out) {
+        if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             return false;
-        for (const QChar c : text) {
-            if (c < u'0' || c > u'9')
-                return false;
+        const QString digits = text.size() > 1 ? QString(text).remove(QRegularExpression(QStringLiteral("^0+(?=.)"))) : text;
+        if (digits.size() > 6 || digits.toInt() > MaxLengthRule) {
+            tooLarge = QStringLiteral("a length may be at most %1, not %2").arg(MaxLengthRule).arg(shownText(digits));
+            return false;
         }
-        *out = text.toInt();
-        return *out <= MaxLengthRule;
+        *out = digits.toInt();
+        return true;
     };
     *min = 1;
     *max = -1;
-    if (!low.isEmpty() && !number(low, min))
-        return false;
-    if (!high.isEmpty() && !number(high, max))
-        return false;
+    if ((!low.isEmpty() && !number(low, min)) || (!high.isEmpty() && !number(high, max)))
+        return tooLarge.isEmpty() ? malformed : tooLarge;
     if (low.isEmpty() && high.isEmpty())
-        return false;
-    return *max < 0 || *min <= *max;
+        return malformed;
+    return *max < 0 || *min <= *max ? QString() : malformed;
 }
 
 std::optional<LengthUnit> parseUnit(const QString &value)
@@ -315,14 +295,53 @@ std::optional<LengthUnit> parseUnit(const QString &value)
         return LengthUnit::Utf8Bytes;
     return std::nullopt;
 }
+
+const QString UnitChoices = QStringLiteral("'code points', 'UTF-16 units', 'graphemes' or 'UTF-8 bytes'");
+
+// yes or no, in any case.
+std::optional<bool> parseYesNo(const QString &value)
+{
+    const QString v = value.toLower();
+    if (v == QLatin1String("yes"))
+        return true;
+    if (v == QLatin1String("no"))
+        return false;
+    return std::nullopt;
+}
+
+// The first character of a text a name, kind, source or date could not show in a
+// list or a menu: a control or format character, a line or paragraph break.
+std::optional<char32_t> unshowable(const QString &value)
+{
+    const QList<uint> codes = value.toUcs4();
+    for (const uint code : codes) {
+        const char32_t c = char32_t(code);
+        // The joiners belong to emoji and to some scripts' words.
+        if (!isPrintable(c) && c != 0x200C && c != 0x200D)
+            return c;
+    }
+    return std::nullopt;
+}
+
+const QStringList KnownKeys = {
+    QStringLiteral("name"),           QStringLiteral("kind"),
+    QStringLiteral("source"),         QStringLiteral("checked"),
+    QStringLiteral("length"),         QStringLiteral("unit"),
+    QStringLiteral("second-length"),  QStringLiteral("allow"),
+    QStringLiteral("deny"),           QStringLiteral("not-first"),
+    QStringLiteral("not-last"),       QStringLiteral("not-together"),
+    QStringLiteral("small-letters-only"), QStringLiteral("scripts"),
+    QStringLiteral("compatibility-characters"), QStringLiteral("marks-per-character"),
+    QStringLiteral("not-containing"), QStringLiteral("not-equal"),
+    QStringLiteral("not-starting-with"),
+};
 } // namespace
 
 std::optional<Target> parseTarget(const QString &text, const QString &path, QString *error)
 {
     Target target;
     target.file = path;
-    target.allowed.addPrintable();
-    CharClass denied;
+    target.allowed.parse(QStringLiteral("printable"));
     QStringList seen;
     auto fail = [&](int line, const QString &why) {
         if (error)
@@ -341,86 +360,126 @@ std::optional<Target> parseTarget(const QString &text, const QString &path, QStr
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const qsizetype colon = line.indexOf(u':');
+        const QString key = colon > 0 ? line.left(colon).trimmed().toLower() : QString();
+        // Until a line is one of ours, the file may be anything (a link to a file of the
+        // system's): say so without repeating what it holds.
+        if (seen.isEmpty() && !KnownKeys.contains(key))
+            return fail(number, QStringLiteral("not a target file: no 'key: value' line of one here"));
         if (colon <= 0)
             return fail(number, QStringLiteral("expected 'key: value'"));
-        const QString key = line.left(colon).trimmed().toLower();
         const QString value = line.mid(colon + 1).trimmed();
+        if (!KnownKeys.contains(key))
+            return fail(number, QStringLiteral("unknown key '%1'").arg(shownText(key)));
         if (seen.contains(key))
             return fail(number, QStringLiteral("'%1' given twice").arg(key));
         seen.append(key);
 
         QString why;
-        if (key == QLatin1String("name")) {
-            if (value.isEmpty())
-                return fail(number, QStringLiteral("the name is empty"));
-            target.name = value;
-        } else if (key == QLatin1String("kind")) {
-            target.kind = value;
-        } else if (key == QLatin1String("source")) {
-            target.source = value;
-        } else if (key == QLatin1String("checked")) {
-            target.checked = value;
+        if (key == QLatin1String("name") || key == QLatin1String("kind") || key == QLatin1String("source")
+            || key == QLatin1String("checked")) {
+            if (const std::optional<char32_t> c = unshowable(value))
+                return fail(number, QStringLiteral("the %1 holds %2, which cannot be shown").arg(key, codeOf(*c)));
+            if (key == QLatin1String("name")) {
+                if (value.isEmpty())
+                    return fail(number, QStringLiteral("the name is empty"));
+                target.name = value;
+            } else if (key == QLatin1String("kind")) {
+                target.kind = value;
+            } else if (key == QLatin1String("source")) {
+                target.source = value;
+            } else {
+                target.checked = value;
+            }
         } else if (key == QLatin1String("length")) {
-            if (!parseLength(value, &target.minLength, &target.maxLength))
-                return fail(number, QStringLiteral("the length must read MIN-MAX, such as 3-16, not '%1'").arg(value));
+            why = parseLength(value, &target.minLength, &target.maxLength);
         } else if (key == QLatin1String("unit")) {
             const std::optional<LengthUnit> unit = parseUnit(value);
             if (!unit)
-                return fail(number, QStringLiteral("the unit must be 'code points', 'UTF-16 units', 'graphemes' or 'UTF-8 bytes', not '%1'").arg(value));
+                return fail(number, QStringLiteral("the unit must be %1, not '%2'").arg(UnitChoices, shownText(value)));
             target.unit = *unit;
+        } else if (key == QLatin1String("second-length")) {
+            static const QRegularExpression form(QStringLiteral("^([0-9]*\\s*-\\s*[0-9]*)\\s+(\\S.*)$"));
+            const QRegularExpressionMatch match = form.match(value);
+            const std::optional<LengthUnit> unit = match.hasMatch() ? parseUnit(match.captured(2)) : std::nullopt;
+            if (!unit)
+                return fail(number, QStringLiteral("the second length must read MIN-MAX UNIT, such as -96 UTF-8 bytes, "
+                                                   "with the unit %1, not '%2'")
+                                        .arg(UnitChoices, shownText(value)));
+            LengthBound bound;
+            bound.unit = *unit;
+            why = parseLength(match.captured(1), &bound.min, &bound.max);
+            target.secondLength = bound;
         } else if (key == QLatin1String("allow")) {
             target.allowed = CharClass();
             why = target.allowed.parse(value);
             if (why.isEmpty() && target.allowed.isEmpty())
                 why = QStringLiteral("nothing is allowed");
         } else if (key == QLatin1String("deny")) {
-            why = denied.parse(value);
+            why = target.denied.parse(value);
         } else if (key == QLatin1String("not-first")) {
             why = target.notFirst.parse(value);
         } else if (key == QLatin1String("not-last")) {
             why = target.notLast.parse(value);
         } else if (key == QLatin1String("not-together")) {
             why = target.notTogether.parse(value);
-        } else if (key == QLatin1String("small-letters-only")) {
-            if (value != QLatin1String("yes") && value != QLatin1String("no"))
-                return fail(number, QStringLiteral("small-letters-only is 'yes' or 'no', not '%1'").arg(value));
-            target.smallLettersOnly = value == QLatin1String("yes");
+        } else if (key == QLatin1String("small-letters-only") || key == QLatin1String("compatibility-characters")) {
+            const std::optional<bool> yes = parseYesNo(value);
+            if (!yes)
+                return fail(number, QStringLiteral("%1 is 'yes' or 'no', not '%2'").arg(key, shownText(value)));
+            if (key == QLatin1String("small-letters-only"))
+                target.smallLettersOnly = *yes;
+            else
+                target.compatibilityCharacters = *yes;
+        } else if (key == QLatin1String("scripts")) {
+            const QString v = value.toLower();
+            if (v != QLatin1String("one") && v != QLatin1String("any"))
+                return fail(number, QStringLiteral("scripts is 'one' or 'any', not '%1'").arg(shownText(value)));
+            target.oneScript = v == QLatin1String("one");
+        } else if (key == QLatin1String("marks-per-character")) {
+            bool ok = value.size() <= 2 && std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+            const int marks = ok ? value.toInt(&ok) : -1;
+            if (!ok || marks > MaxMarksRule)
+                return fail(number, QStringLiteral("marks-per-character is a number from 0 to %1, not '%2'")
+                                        .arg(MaxMarksRule)
+                                        .arg(shownText(value)));
+            target.maxMarks = marks;
         } else if (key == QLatin1String("not-containing")) {
             target.notContaining = value.split(u' ', Qt::SkipEmptyParts);
         } else if (key == QLatin1String("not-equal")) {
             target.notEqual = value.split(u' ', Qt::SkipEmptyParts);
         } else {
-            return fail(number, QStringLiteral("unknown key '%1'").arg(key));
+            target.notStartingWith = value.split(u' ', Qt::SkipEmptyParts);
         }
         if (!why.isEmpty())
             return fail(number, why);
     }
     if (target.name.isEmpty())
         return fail(0, QStringLiteral("no 'name:' line"));
-    target.allowed.remove(denied);
+    target.allowed.remove(target.denied);
     return target;
 }
 
 std::optional<Target> readTargetFile(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileBytes file = readFileBytes(QFile::encodeName(path), MaxTargetFileSize, FileKinds::RegularOnly);
+    auto fail = [&](const QString &why) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+            *error = QStringLiteral("%1: %2").arg(path, why);
         return std::nullopt;
-    }
-    const QByteArray bytes = file.read(MaxTargetFileSize + 1);
-    if (bytes.size() > MaxTargetFileSize) {
-        if (error)
-            *error = QStringLiteral("%1: too large for a target file").arg(path);
-        return std::nullopt;
+    };
+    switch (file.outcome) {
+    case FileBytes::Read: break;
+    case FileBytes::Missing:
+    case FileBytes::Denied:
+    case FileBytes::OpenFailed: return fail(file.error);
+    case FileBytes::Folder: return fail(QStringLiteral("a folder, not a target file"));
+    case FileBytes::NotRegular: return fail(QStringLiteral("not a plain file (a pipe, a device or a socket)"));
+    case FileBytes::TooLarge: return fail(QStringLiteral("too large for a target file"));
+    case FileBytes::ReadFailed: return fail(QStringLiteral("read failed: ") + file.error);
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        if (error)
-            *error = QStringLiteral("%1: not UTF-8 text").arg(path);
-        return std::nullopt;
-    }
+    const QString text = decoder.decode(file.bytes);
+    if (decoder.hasError())
+        return fail(QStringLiteral("not UTF-8 text"));
     return parseTarget(text, path, error);
 }

@@ -1,6 +1,7 @@
 #include "VariantMaker.h"
 
 #include "Decorations.h"
+#include "Graphemes.h"
 #include "NickTransform.h"
 #include "RandomSource.h"
 
@@ -34,8 +35,11 @@ Target anything()
 VariantMaker::VariantMaker(const LetterTable &table, const Target *target, std::vector<const VariantFilter *> filters)
     : m_constrained(target || !filters.empty()), m_rules(target ? *target : anything()), m_filters(std::move(filters))
 {
+    m_style = table;
     if (!m_constrained) {
         m_table = table;
+        m_forwardTable = table;
+        m_forwardTable.setRightToLeft(false);
         return;
     }
     for (int n = 0; n < LetterTable::SlotCount; ++n) {
@@ -45,7 +49,12 @@ VariantMaker::VariantMaker(const LetterTable &table, const Target *target, std::
     for (int d = 0; d < LetterTable::DigitCount; ++d)
         m_table.storeDigit(d, allowedLine(table.digitPieces(d)));
     m_table.setUtf8(table.utf8());
-    // A style read upside down or in a mirror is written backwards for a target too.
+    // A style read upside down or in a mirror is written backwards for a target too,
+    // where the target takes its turned letters (writesBackwards). Where it does not,
+    // the nick is written forwards, and a turned look-alike would stand wrong in it:
+    // its letters stay as they are.
+    m_forwardTable = table.rightToLeft() ? LetterTable() : m_table;
+    m_forwardTable.setUtf8(table.utf8());
     m_table.setRightToLeft(table.rightToLeft());
     for (const char16_t c : WeirdCharSet) {
         // The right side mirrors the left, so a character serves only with its partner.
@@ -158,24 +167,78 @@ QString VariantMaker::frame(const QString &middle, int width, const DecorationPa
     return whole;
 }
 
+VariantMaker::StandIns VariantMaker::standInsFor(const LetterTable &table, char32_t c)
+{
+    StandIns result;
+    if (c < 128) {
+        if (const int slot = slotOf(QChar(char16_t(c))); slot >= 0)
+            result.pieces = &table.pieces(slot, c >= U'a');
+        else if (c >= U'0' && c <= U'9')
+            result.pieces = &table.digitPieces(int(c - U'0'));
+        return result;
+    }
+    // As the draw does it: a Latin letter with diacritics is its base letter's look-alike
+    // followed by the marks, in a UTF-8 table only.
+    if (c > 0xFFFF || !table.utf8() || QChar::decompositionTag(c) != QChar::Canonical)
+        return result;
+    const QString decomposed = QString(QChar(char16_t(c))).normalized(QString::NormalizationForm_D);
+    const int slot = slotOf(decomposed.at(0));
+    if (slot < 0)
+        return result;
+    result.pieces = &table.pieces(slot, decomposed.at(0).unicode() >= u'a');
+    result.marks = decomposed.mid(1);
+    return result;
+}
+
+bool VariantMaker::writesBackwards(const QString &nick) const
+{
+    if (!m_style.rightToLeft())
+        return false;
+    const QList<uint> codes = nick.toUcs4();
+    for (const uint code : codes) {
+        const StandIns style = standInsFor(m_style, char32_t(code));
+        if (style.pieces && drawableLookAlikes(*style.pieces) > 0
+            && drawableLookAlikes(*standInsFor(m_table, char32_t(code)).pieces) == 0)
+            return false;
+    }
+    return true;
+}
+
+const LetterTable &VariantMaker::tableFor(const QString &nick) const
+{
+    return writesBackwards(nick) ? m_table : m_forwardTable;
+}
+
 QString VariantMaker::draw(const QString &nick, int width, const DecorationPair *own, RandomSource &random) const
 {
-    return frame(ModifyNick(nick, m_table, random), width, own, random);
+    return frame(ModifyNick(nick, tableFor(nick), random), width, own, random);
 }
 
 QString VariantMaker::plainest(const QString &nick) const
 {
-    QString result;
-    for (const QChar c : nick) {
-        const int slot = slotOf(c);
-        if (slot < 0 || allows(c.unicode())) {
-            result += c;
-            continue;
+    const bool backwards = writesBackwards(nick);
+    const LetterTable &table = backwards ? m_table : m_forwardTable;
+    // A character at a time; written backwards, a cluster (a letter and its marks) at a time.
+    QStringList clusters;
+    const GraphemeBoundaries bounds = graphemeBoundaries(nick);
+    for (qsizetype k = 1; k < bounds.size(); ++k) {
+        QString cluster;
+        const QString text = nick.mid(bounds[k - 1], bounds[k] - bounds[k - 1]);
+        const QList<uint> codes = text.toUcs4();
+        for (const uint code : codes) {
+            const char32_t c = char32_t(code);
+            const StandIns in = standInsFor(table, c);
+            const bool lookAlike = in.pieces && drawableLookAlikes(*in.pieces) > 0 && allowsAll(in.marks);
+            if (lookAlike && (backwards || !allows(c)))
+                cluster += in.pieces->first() + in.marks;
+            else
+                cluster += QString::fromUcs4(&c, 1);
         }
-        const QStringList &pieces = m_table.pieces(slot, c.unicode() >= u'a');
-        result += pieces.size() > 1 ? pieces.first() : QString(c);
+        clusters.append(cluster);
     }
-    return result;
+    if (backwards)
+        std::reverse(clusters.begin(), clusters.end());
+    return clusters.join(QString());
 }
 
 QString VariantMaker::problem(const QString &nick, const DecorationRule &rule, RandomSource &random) const
@@ -185,15 +248,19 @@ QString VariantMaker::problem(const QString &nick, const DecorationRule &rule, R
     if (nick.isEmpty())
         return QStringLiteral("no nick");
     // A character of the nick that nothing can stand in for.
+    const LetterTable &table = tableFor(nick);
     const QList<uint> codes = nick.toUcs4();
     for (const uint code : codes) {
         const char32_t c = char32_t(code);
         if (allows(c))
             continue;
-        const int slot = c < 128 ? slotOf(QChar(char16_t(c))) : -1;
-        if (slot < 0)
+        const StandIns in = standInsFor(table, c);
+        // A digit the style gives no look-alike is as any other character.
+        const StandIns style = standInsFor(m_style, c);
+        const bool digitOfNoStyle = c >= U'0' && c <= U'9' && (!style.pieces || style.pieces->isEmpty());
+        if (!in.pieces || digitOfNoStyle)
             return describeCharacter(c) + QStringLiteral(" not allowed");
-        if (m_table.pieces(slot, c >= U'a').size() <= 1)
+        if (drawableLookAlikes(*in.pieces) == 0 || !allowsAll(in.marks))
             return describeCharacter(c) + QStringLiteral(" not allowed, nor any look-alike of it");
     }
     const DecorationPair *own = rule.pair();

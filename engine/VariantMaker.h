@@ -89,14 +89,32 @@ private:
     QString allowedLine(const QStringList &pieces) const;
     QString draw(const QString &nick, int width, const DecorationPair *own, RandomSource &random) const;
     QString decoration(int length, RandomSource &random) const;
-    // The nick's letters themselves where allowed, else their first allowed look-alike.
+    // The nick's letters themselves where allowed, else their first allowed look-alike;
+    // written backwards, every letter's first turned look-alike.
     QString plainest(const QString &nick) const;
+    // What the table can put in place of a character: the line of an ASCII letter or a
+    // digit, or for a letter with diacritics (in a UTF-8 table) its base letter's line
+    // and the marks that follow the look-alike. No line for any other character.
+    struct StandIns
+    {
+        const QStringList *pieces = nullptr;
+        QString marks;
+    };
+    static StandIns standInsFor(const LetterTable &table, char32_t c);
+    // Whether a style written backwards stays backwards for this nick: not when the
+    // rules refuse every turned look-alike of one of its letters, which would then stand
+    // the right way up in a nick read from the end.
+    bool writesBackwards(const QString &nick) const;
+    // The table a nick is drawn from: written backwards or forwards.
+    const LetterTable &tableFor(const QString &nick) const;
     QString frame(const QString &middle, int width, const DecorationPair *own, RandomSource &random) const;
 
     bool m_constrained;
     Target m_rules; // the target's, or one that takes every character
     std::vector<const VariantFilter *> m_filters;
     LetterTable m_table;
+    LetterTable m_forwardTable; // the same, written forwards
+    LetterTable m_style;        // the table as it was given, before the rules kept only some
     QString m_decorationChars;      // the decoration characters allowed
     QString m_decorationFirstChars; // those that may also start the name (and end it mirrored)
 };

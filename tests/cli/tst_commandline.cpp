@@ -822,6 +822,50 @@ private slots:
                                 "Strict\tusername\t3-8 characters\thttps://example.org/strict\n"));
     }
 
+    // Files in the user's folder that cannot serve as targets: a link to a named pipe
+    // (which would wait for a writer for ever) and a name with a control character. Each
+    // is refused with its reason; the list, the check and the variants go on.
+    void userTargetsThatCannotServe_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("--list-targets") << QStringList{"--list-targets"}
+                                        << "Loose\tdisplay name\tup to 40 characters\thttps://example.org/loose\n"
+                                           "Mine\tnickname\tup to 5 characters\t\n"
+                                           "Strict\tusername\t3-8 characters\thttps://example.org/strict\n";
+        QTest::newRow("--check") << QStringList{"--check", "-t", "Mine", "ab"} << "ab\tMine\tfits\n";
+        QTest::newRow("-t") << QStringList{"-t", "Mine", "-n", "1", "-l", "[", "ab"} << "[ab]\n";
+    }
+    void userTargetsThatCannotServe()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, out);
+        const QString folder = m_data.filePath(QStringLiteral("Zorbel2/targets"));
+        const QString pipe = m_data.filePath(QStringLiteral("pipe"));
+        const QString pipeLink = folder + QStringLiteral("/Pipe.target");
+        const QString bell = folder + QStringLiteral("/Bell.target");
+        struct Cleanup
+        {
+            QStringList paths;
+            ~Cleanup()
+            {
+                for (const QString &path : paths)
+                    QFile::remove(path);
+            }
+        } cleanup{{pipeLink, pipe, bell}};
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(pipe, pipeLink));
+        writeFile(bell, "name: Be\x07ll\nkind: nickname\n");
+        const Run result = run(arguments, false, 60000);
+        QCOMPARE(QString::fromUtf8(result.err),
+                 brokenTarget()
+                     + QStringLiteral("Zorbel2: target file refused: %1: line 1: the name holds U+0007, which cannot be shown\n"
+                                      "Zorbel2: target file refused: %2: not a plain file (a pipe, a device or a socket)\n")
+                           .arg(bell, pipeLink));
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(result.out), out);
+    }
+
     void check_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -4,8 +4,16 @@
 
 #include <FileFixture.h>
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString TargetsDir = QStringLiteral(ZORBEL2_TARGETS_DIR);
@@ -47,7 +55,7 @@ private slots:
     void shippedTargetsLoad()
     {
         QVERIFY2(shipped().errors.isEmpty(), qPrintable(shipped().errors.join(u'\n')));
-        QVERIFY(shipped().targets.size() >= 9);
+        QVERIFY2(shipped().targets.size() >= 20, qPrintable(QString::number(shipped().targets.size())));
         for (const Target &target : shipped().targets) {
             QVERIFY2(target.source.startsWith(QLatin1String("https://")), qPrintable(target.name + QStringLiteral(": no source")));
             QVERIFY2(!target.checked.isEmpty(), qPrintable(target.name + QStringLiteral(": no date checked")));
@@ -55,12 +63,15 @@ private slots:
         }
     }
 
+    // Each shipped target against its own source, line by line: the file names the page.
     void rules_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("problem"); // empty: it fits
 
+        // "3-16 characters long"; A-Z, a-z, 0-9; "." "-" "_"; "Cannot begin or end with
+        // punctuation characters"; "Cannot have a repeated sequence of any punctuation".
         const QString epic = QStringLiteral("Epic Games display name");
         QTest::newRow("epic shortest") << epic << "Abc" << "";
         QTest::newRow("epic longest") << epic << repeated("a", 16) << "";
@@ -73,6 +84,8 @@ private slots:
         QTest::newRow("epic last") << epic << "Nick." << "may not end with .";
         QTest::newRow("epic twice") << epic << "Ni._ck" << "may not have \"._\" together";
 
+        // 2-32; "cannot contain the following substrings: @, #, :, ```, discord"; "cannot
+        // be: everyone, here"; small letters, digits, "_" and "." with no two dots.
         const QString discord = QStringLiteral("Discord username");
         QTest::newRow("discord fits") << discord << "nick_99.x" << "";
         QTest::newRow("discord shortest") << discord << "ab" << "";
@@ -85,21 +98,39 @@ private slots:
         QTest::newRow("discord word") << discord << "mydiscordname" << "may not contain \"discord\"";
         QTest::newRow("discord reserved") << discord << "everyone" << "may not be \"everyone\"";
 
+        // "most valid unicode characters", "some zero-width and non-rendering characters"
+        // limited; 1-32; trimmed of leading, trailing and excessive internal whitespace.
         const QString nickname = QStringLiteral("Discord nickname");
         QTest::newRow("nickname fraktur") << nickname << QStringLiteral("\U0001D511\U0001D526\U0001D520\U0001D528") << "";
         QTest::newRow("nickname one") << nickname << "N" << "";
         QTest::newRow("nickname longest") << nickname << repeated(QStringLiteral("\U0001D511"), 32) << "";
         QTest::newRow("nickname too long") << nickname << repeated(QStringLiteral("\U0001D511"), 33) << "too long: 33 of 32 characters";
         QTest::newRow("nickname empty") << nickname << "" << "too short: 0 of at least 1 character";
-        QTest::newRow("nickname leading space") << nickname << " Nick" << "may not start with  ";
-        QTest::newRow("nickname two spaces") << nickname << "Ni  ck" << "may not have \"  \" together";
+        QTest::newRow("nickname leading space") << nickname << " Nick" << "may not start with U+0020";
+        QTest::newRow("nickname leading no-break space") << nickname << QStringLiteral("\u00a0Nick") << "may not start with U+00A0";
+        QTest::newRow("nickname trailing ideographic space") << nickname << QStringLiteral("Nick\u3000") << "may not end with U+3000";
+        QTest::newRow("nickname two spaces") << nickname << "Ni  ck" << "may not have U+0020 next to U+0020";
+        QTest::newRow("nickname one inner space") << nickname << "Ni ck" << "";
+        QTest::newRow("nickname only a Hangul filler") << nickname << QStringLiteral("\u3164") << "may not start with U+3164";
+        QTest::newRow("nickname only a blank Braille pattern") << nickname << QStringLiteral("\u2800") << "may not start with U+2800";
+        QTest::newRow("nickname zero-width space") << nickname << QStringLiteral("Ni\u200bck") << "U+200B not allowed";
+        QTest::newRow("nickname joiner between letters") << nickname << QStringLiteral("Ni\u200dck") << "U+200D not allowed";
+        QTest::newRow("nickname family emoji") << nickname
+                                               << QStringLiteral("\U0001F468\u200d\U0001F469\u200d\U0001F467\u200d\U0001F466 Nick") << "";
+        QTest::newRow("nickname flag of England") << nickname
+                                                  << QStringLiteral("\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F")
+                                                  << "";
+        QTest::newRow("nickname stray tag") << nickname << QStringLiteral("Nick\U000E0067") << "U+E0067 not allowed";
+        QTest::newRow("nickname Unicode 15 emoji") << nickname << QStringLiteral("Nick\U0001FAE8") << "";
         QTest::newRow("nickname control") << nickname << "Ni\u0007ck" << "U+0007 not allowed";
 
+        // letters, digits, "_" and "."; "periods can't be put at the end".
         const QString tiktok = QStringLiteral("TikTok username");
         QTest::newRow("tiktok fits") << tiktok << ".Nick_1" << "";
         QTest::newRow("tiktok dash") << tiktok << "Ni-ck" << "- (U+002D) not allowed";
         QTest::newRow("tiktok last dot") << tiktok << "Nick." << "may not end with .";
 
+        // 3 to 16 characters of letters, digits, "-" and "_".
         const QString psn = QStringLiteral("PlayStation online ID");
         QTest::newRow("psn shortest") << psn << "N-_" << "";
         QTest::newRow("psn longest") << psn << repeated("a", 16) << "";
@@ -107,6 +138,9 @@ private slots:
         QTest::newRow("psn too long") << psn << repeated("a", 17) << "too long: 17 of 16 characters";
         QTest::newRow("psn dot") << psn << "Ni.ck" << ". (U+002E) not allowed";
 
+        // 3-30; letters or numbers of a supported language, "_" "-" "." and the Latin
+        // middle dot; left-to-right and right-to-left scripts not mixed (digits at the end
+        // aside); Latin not with Cyrillic; only characters of a language.
         const QString youtube = QStringLiteral("YouTube handle");
         QTest::newRow("youtube latin") << youtube << "Nick.Name_1-2" << "";
         QTest::newRow("youtube accents") << youtube << QStringLiteral("Ren\u00e9e\u00b7x") << "";
@@ -114,23 +148,170 @@ private slots:
         QTest::newRow("youtube too short") << youtube << "ab" << "too short: 2 of at least 3 characters";
         QTest::newRow("youtube too long") << youtube << repeated("a", 31) << "too long: 31 of 30 characters";
         QTest::newRow("youtube symbol") << youtube << "Nick!" << "! (U+0021) not allowed";
+        QTest::newRow("youtube latin with cyrillic") << youtube << QStringLiteral("nick\u043d\u0438\u043a")
+                                                     << QStringLiteral("may not mix Latin with Cyrillic: \u043d (U+043D)");
+        QTest::newRow("youtube hebrew with latin") << youtube << QStringLiteral("\u05e9\u05dc\u05d5\u05ddab")
+                                                   << "may not mix Hebrew with Latin: a (U+0061)";
+        QTest::newRow("youtube hebrew, digits at the end") << youtube << QStringLiteral("\u05e9\u05dc\u05d5\u05dd123") << "";
+        QTest::newRow("youtube japanese") << youtube << QStringLiteral("\u3072\u3089\u304c\u306a\u6f22\u5b57") << "";
+        QTest::newRow("youtube korean") << youtube << QStringLiteral("\ud55c\uad6d\u6f22\u5b57") << "";
+        QTest::newRow("youtube fraktur") << youtube << QStringLiteral("-.._-\U0001D511\U0001D526\U0001D520\U0001D528-_..-")
+                                         << QStringLiteral("\U0001D511 (U+1D511) not allowed: a compatibility form of N");
+        QTest::newRow("youtube fullwidth") << youtube << QStringLiteral("\uff2eick")
+                                           << QStringLiteral("\uff2e (U+FF2E) not allowed: a compatibility form of N");
+        QTest::newRow("youtube circled") << youtube << QStringLiteral("\u24c3ick") << QStringLiteral("\u24c3 (U+24C3) not allowed");
 
+        // 12 characters, each with at most one diacritic, 97 bytes with the null; the
+        // characters of the table of ranges, the reserved symbols left out.
         const QString xbox = QStringLiteral("Xbox gamertag");
-        QTest::newRow("xbox twelve accented") << xbox << repeated(QStringLiteral("e\u0301"), 12) << "";
-        QTest::newRow("xbox thirteen") << xbox << repeated(QStringLiteral("e\u0301"), 13) << "too long: 13 of 12 characters";
+        QTest::newRow("xbox twelve accented") << xbox << repeated(QStringLiteral("\u00e9"), 12) << "";
+        QTest::newRow("xbox thirteen") << xbox << repeated(QStringLiteral("\u00e9"), 13) << "too long: 13 of 12 characters";
         QTest::newRow("xbox space") << xbox << "Major Nelson" << "";
+        QTest::newRow("xbox apostrophe") << xbox << "O'Neil" << "";
+        QTest::newRow("xbox accent as a mark") << xbox << QStringLiteral("Rene\u0301e") << "U+0301 not allowed";
+        QTest::newRow("xbox zalgo") << xbox << QStringLiteral("N\u0300\u0301\u0302ick") << "U+0300 not allowed";
+        QTest::newRow("xbox thai, one diacritic") << xbox << QStringLiteral("\u0e01\u0e35") << "";
+        QTest::newRow("xbox thai, two diacritics") << xbox << QStringLiteral("\u0e01\u0e35\u0e48")
+                                                   << QStringLiteral("too many marks on \u0e01 (U+0E01): 2 of at most 1");
+        QTest::newRow("xbox reserved symbol") << xbox << QStringLiteral(")\\/;\U0001D511\U0001D526\U0001D520\U0001D528;\\/(")
+                                              << ") (U+0029) not allowed";
+        QTest::newRow("xbox reserved latin-1") << xbox << QStringLiteral("Nick\u00bf") << QStringLiteral("\u00bf (U+00BF) not allowed");
+        QTest::newRow("xbox no-break space") << xbox << QStringLiteral("Ni\u00a0ck") << "U+00A0 not allowed";
+        QTest::newRow("xbox multiplication sign, in 00C0-00F6") << xbox << QStringLiteral("N\u00d7") << "";
+        QTest::newRow("xbox division sign, left out") << xbox << QStringLiteral("N\u00f7") << QStringLiteral("\u00f7 (U+00F7) not allowed");
+        QTest::newRow("xbox emoji") << xbox << QStringLiteral("Nick\U0001F600") << QStringLiteral("\U0001F600 (U+1F600) not allowed");
+        QTest::newRow("xbox test accounts") << xbox << QStringLiteral("\u0e2a\u0e10\u4f17\u043d\u044c\ucef4\ud4e8") << "";
+        QTest::newRow("xbox hiragana and katakana") << xbox << QStringLiteral("\u3041\u30fa") << "";
+        QTest::newRow("xbox greek after 0390-03CE") << xbox << QStringLiteral("\u03cf") << QStringLiteral("\u03cf (U+03CF) not allowed");
 
+        // "only ASCII characters a-z, A-Z, 0-9, comma (,), and space"; 15 characters.
         const QString classic = QStringLiteral("Xbox classic gamertag");
         QTest::newRow("classic gamertag") << classic << "Major Nelson,1" << "";
         QTest::newRow("classic too long") << classic << repeated("a", 16) << "too long: 16 of 15 characters";
         QTest::newRow("classic accent") << classic << QStringLiteral("Ren\u00e9") << QStringLiteral("\u00e9 (U+00E9) not allowed");
 
+        // A-z, 0-9 and "_", 5-32; a letter first, no "_" last, no "__"; not starting with
+        // the reserved words.
         const QString telegram = QStringLiteral("Telegram username");
         QTest::newRow("telegram shortest") << telegram << "Ni_ck" << "";
         QTest::newRow("telegram longest") << telegram << repeated("a", 32) << "";
         QTest::newRow("telegram too short") << telegram << "Nick" << "too short: 4 of at least 5 characters";
         QTest::newRow("telegram too long") << telegram << repeated("a", 33) << "too long: 33 of 32 characters";
         QTest::newRow("telegram dot") << telegram << "Nick.name" << ". (U+002E) not allowed";
+        QTest::newRow("telegram digit first") << telegram << "1nick" << "may not start with 1";
+        QTest::newRow("telegram decorated") << telegram << "_____n1Ck_____" << "may not have \"__\" together";
+        QTest::newRow("telegram decorated once") << telegram << "_n1Ck_" << "may not start with _";
+        QTest::newRow("telegram underscore last") << telegram << "nick_" << "may not end with _";
+        QTest::newRow("telegram two underscores") << telegram << "ni__ck" << "may not have \"__\" together";
+        QTest::newRow("telegram reserved start") << telegram << "AdminNick" << "may not start with \"admin\"";
+        QTest::newRow("telegram telegraph") << telegram << "telegraph1" << "may not start with \"telegraph\"";
+        QTest::newRow("telegram reserved word inside") << telegram << "myadmin" << "";
+
+        // screen_name "typically a maximum of 15 characters"; a mention's [a-zA-Z0-9_].
+        const QString x = QStringLiteral("X handle");
+        QTest::newRow("x fits") << x << "jack_99" << "";
+        QTest::newRow("x longest") << x << repeated("a", 15) << "";
+        QTest::newRow("x too long") << x << repeated("a", 16) << "too long: 16 of 15 characters";
+        QTest::newRow("x dot") << x << "ja.ck" << ". (U+002E) not allowed";
+        QTest::newRow("x accent") << x << QStringLiteral("j\u00e1ck") << QStringLiteral("\u00e1 (U+00E1) not allowed");
+
+        // 39 characters; alphanumeric and dashes; no dash first or last, nor two in a row.
+        const QString github = QStringLiteral("GitHub username");
+        QTest::newRow("github fits") << github << "mona-the-octocat" << "";
+        QTest::newRow("github longest") << github << repeated("a", 39) << "";
+        QTest::newRow("github too long") << github << repeated("a", 40) << "too long: 40 of 39 characters";
+        QTest::newRow("github dash first") << github << "-mona" << "may not start with -";
+        QTest::newRow("github dash last") << github << "mona-" << "may not end with -";
+        QTest::newRow("github two dashes") << github << "mona--lisa" << "may not have \"--\" together";
+        QTest::newRow("github dot") << github << "mona.the.octocat" << ". (U+002E) not allowed";
+        QTest::newRow("github underscore") << github << "mona_lisa" << "_ (U+005F) not allowed";
+
+        // [\w-]{3,20} that str() takes: ASCII letters, digits, "_" and "-".
+        const QString reddit = QStringLiteral("Reddit username");
+        QTest::newRow("reddit fits") << reddit << "a-b_c9" << "";
+        QTest::newRow("reddit too short") << reddit << "ab" << "too short: 2 of at least 3 characters";
+        QTest::newRow("reddit longest") << reddit << repeated("a", 20) << "";
+        QTest::newRow("reddit too long") << reddit << repeated("a", 21) << "too long: 21 of 20 characters";
+        QTest::newRow("reddit non-ascii letter") << reddit << QStringLiteral("\u00f1andu") << QStringLiteral("\u00f1 (U+00F1) not allowed");
+        QTest::newRow("reddit space") << reddit << "a b c" << "U+0020 not allowed";
+
+        // /\A[a-z0-9_]+\z/i, at most 30.
+        const QString mastodon = QStringLiteral("Mastodon username");
+        QTest::newRow("mastodon fits") << mastodon << "Gargron_1" << "";
+        QTest::newRow("mastodon one") << mastodon << "a" << "";
+        QTest::newRow("mastodon longest") << mastodon << repeated("a", 30) << "";
+        QTest::newRow("mastodon too long") << mastodon << repeated("a", 31) << "too long: 31 of 30 characters";
+        QTest::newRow("mastodon dot") << mastodon << "gar.gron" << ". (U+002E) not allowed";
+        QTest::newRow("mastodon dash") << mastodon << "gar-gron" << "- (U+002D) not allowed";
+
+        // at most 30 characters of any text, stripped before it is saved.
+        const QString display = QStringLiteral("Mastodon display name");
+        QTest::newRow("display name fits") << display << QStringLiteral("Eugen \U0001F418") << "";
+        QTest::newRow("display name longest") << display << repeated(QStringLiteral("\u00e9"), 30) << "";
+        QTest::newRow("display name too long") << display << repeated("a", 31) << "too long: 31 of 30 characters";
+        QTest::newRow("display name space first") << display << " Eugen" << "may not start with U+0020";
+        QTest::newRow("display name space last") << display << "Eugen " << "may not end with U+0020";
+
+        // ASCII letters, digits and hyphens, no hyphen first or last; no dot; 3-18.
+        const QString bluesky = QStringLiteral("Bluesky handle");
+        QTest::newRow("bluesky fits") << bluesky << "alice-b" << "";
+        QTest::newRow("bluesky too short") << bluesky << "ab" << "too short: 2 of at least 3 characters";
+        QTest::newRow("bluesky longest") << bluesky << repeated("a", 18) << "";
+        QTest::newRow("bluesky too long") << bluesky << repeated("a", 19) << "too long: 19 of 18 characters";
+        QTest::newRow("bluesky dot") << bluesky << "al.ice" << ". (U+002E) not allowed";
+        QTest::newRow("bluesky hyphen first") << bluesky << "-alice" << "may not start with -";
+        QTest::newRow("bluesky hyphen last") << bluesky << "alice-" << "may not end with -";
+        QTest::newRow("bluesky hyphens inside") << bluesky << "al--ice" << "";
+        QTest::newRow("bluesky underscore") << bluesky << "alice_b" << "_ (U+005F) not allowed";
+
+        // a-z, 0-9, ".", "_", "=", "-", "/" and "+", not empty; the whole ID 255 bytes.
+        const QString matrix = QStringLiteral("Matrix user ID localpart");
+        QTest::newRow("matrix fits") << matrix << "a.b_c=d-e/f+g9" << "";
+        QTest::newRow("matrix capital") << matrix << "Alice" << "A (U+0041) not allowed: small letters only";
+        QTest::newRow("matrix space") << matrix << "al ice" << "U+0020 not allowed";
+        QTest::newRow("matrix longest") << matrix << repeated("a", 252) << "";
+        QTest::newRow("matrix too long") << matrix << repeated("a", 253) << "too long: 253 of 252 bytes";
+
+        // ( letter / special ) *8( letter / digit / special / "-" ).
+        const QString irc = QStringLiteral("IRC nickname");
+        QTest::newRow("irc fits") << irc << "Wiz" << "";
+        QTest::newRow("irc specials") << irc << "[Wiz]^`|-" << "";
+        QTest::newRow("irc backslash and braces") << irc << "{\\_}" << "";
+        QTest::newRow("irc digit first") << irc << "9lives" << "may not start with 9";
+        QTest::newRow("irc dash first") << irc << "-dash" << "may not start with -";
+        QTest::newRow("irc longest") << irc << repeated("a", 9) << "";
+        QTest::newRow("irc too long") << irc << repeated("a", 10) << "too long: 10 of 9 characters";
+        QTest::newRow("irc dot") << irc << "Wiz.x" << ". (U+002E) not allowed";
+
+        // 3-12; accented characters; numbers, not first; mixed capitals; no spaces or symbols.
+        const QString battletag = QStringLiteral("Battle.net BattleTag");
+        QTest::newRow("battletag capitals") << battletag << "ZeRgRuSh" << "";
+        QTest::newRow("battletag accented") << battletag << QStringLiteral("Ren\u00e9e") << "";
+        QTest::newRow("battletag number later") << battletag << "Zerg1" << "";
+        QTest::newRow("battletag number first") << battletag << "1Zerg" << "may not start with 1";
+        QTest::newRow("battletag space") << battletag << "Ze rg" << "U+0020 not allowed";
+        QTest::newRow("battletag symbol") << battletag << "Zerg#1" << "# (U+0023) not allowed";
+        QTest::newRow("battletag too short") << battletag << "Ze" << "too short: 2 of at least 3 characters";
+        QTest::newRow("battletag too long") << battletag << repeated("a", 13) << "too long: 13 of 12 characters";
+        QTest::newRow("battletag fullwidth") << battletag << QStringLiteral("\uff3aerg")
+                                             << QStringLiteral("\uff3a (U+FF3A) not allowed: a compatibility form of Z");
+
+        // "Game Names must be 3-16 alphanumeric characters long".
+        const QString riot = QStringLiteral("Riot ID game name");
+        QTest::newRow("riot fits") << riot << "EarlGreyTeemo" << "";
+        QTest::newRow("riot longest") << riot << repeated("a", 16) << "";
+        QTest::newRow("riot too long") << riot << repeated("a", 17) << "too long: 17 of 16 characters";
+        QTest::newRow("riot too short") << riot << "ab" << "too short: 2 of at least 3 characters";
+        QTest::newRow("riot space") << riot << "Earl Grey" << "U+0020 not allowed";
+        QTest::newRow("riot underscore") << riot << "Earl_Grey" << "_ (U+005F) not allowed";
+
+        // 32 UTF-16 units, 128 bytes of UTF-8.
+        const QString steam = QStringLiteral("Steam profile name");
+        QTest::newRow("steam fits") << steam << QStringLiteral("Gabe \u2764") << "";
+        QTest::newRow("steam longest") << steam << repeated(QStringLiteral("\u20ac"), 32) << "";
+        QTest::newRow("steam too long") << steam << repeated("a", 33) << "too long: 33 of 32 UTF-16 units";
+        QTest::newRow("steam astral") << steam << repeated(QStringLiteral("\U0001D400"), 16) << "";
+        QTest::newRow("steam astral too long") << steam << repeated(QStringLiteral("\U0001D400"), 17) << "too long: 34 of 32 UTF-16 units";
     }
 
     void rules()
@@ -180,7 +361,49 @@ private slots:
         QTest::newRow("bad item") << QByteArray("name: X\nallow: a-z ab\n")
                                   << "bad.target: line 2: 'ab' is not a character, a range, a category or 'printable'";
         QTest::newRow("backwards") << QByteArray("name: X\nnot-first: z-a\n") << "bad.target: line 2: the range 'z-a' runs backwards";
-        QTest::newRow("category") << QByteArray("name: X\nallow: \\p{Xx}\n") << "bad.target: line 2: '\\p{Xx}' is no Unicode category";
+        QTest::newRow("category") << QByteArray("name: X\nallow: \\p{Xx}\n")
+                                  << "bad.target: line 2: '\\p{Xx}' names no Unicode category, script or property";
+        QTest::newRow("property with more after it") << QByteArray("name: X\nallow: \\p{L}]\n")
+                                                     << "bad.target: line 2: '\\p{L}]' is not a character, a range, a category or 'printable'";
+        QTest::newRow("length beyond the largest") << QByteArray("name: X\nlength: 1-100001\n")
+                                                   << "bad.target: line 2: a length may be at most 100000, not 100001";
+        QTest::newRow("length far beyond the largest") << QByteArray("name: X\nlength: 1-99999999999\n")
+                                                       << "bad.target: line 2: a length may be at most 100000, not 99999999999";
+        QTest::newRow("minimum beyond the largest") << QByteArray("name: X\nlength: 0000200000-\n")
+                                                    << "bad.target: line 2: a length may be at most 100000, not 200000";
+        QTest::newRow("control character in the name") << QByteArray("name: X\x07Y\n")
+                                                       << "bad.target: line 1: the name holds U+0007, which cannot be shown";
+        QTest::newRow("tab in the kind") << QByteArray("name: X\nkind: user\tname\n")
+                                         << "bad.target: line 2: the kind holds U+0009, which cannot be shown";
+        QTest::newRow("line separator in the name") << QByteArray("name: X\xe2\x80\xa8Y\n")
+                                                    << "bad.target: line 1: the name holds U+2028, which cannot be shown";
+        QTest::newRow("escape in the source") << QByteArray("name: X\nsource: https://x\x1b[2J\n")
+                                              << "bad.target: line 2: the source holds U+001B, which cannot be shown";
+        QTest::newRow("a file of another kind") << QByteArray("root:x:0:0:root:/root:/bin/bash\nname: X\n")
+                                                << "bad.target: line 1: not a target file: no 'key: value' line of one here";
+        QTest::newRow("text with no colon first") << QByteArray("# comment\n\nhello world\n")
+                                                  << "bad.target: line 3: not a target file: no 'key: value' line of one here";
+        QTest::newRow("unknown key shown plainly") << QByteArray("name: X\nco\x01lour: red\n")
+                                                   << "bad.target: line 2: unknown key 'coU+0001lour'";
+        QTest::newRow("scripts") << QByteArray("name: X\nscripts: two\n") << "bad.target: line 2: scripts is 'one' or 'any', not 'two'";
+        QTest::newRow("compatibility characters") << QByteArray("name: X\ncompatibility-characters: maybe\n")
+                                                  << "bad.target: line 2: compatibility-characters is 'yes' or 'no', not 'maybe'";
+        QTest::newRow("small letters") << QByteArray("name: X\nsmall-letters-only: si\n")
+                                       << "bad.target: line 2: small-letters-only is 'yes' or 'no', not 'si'";
+        QTest::newRow("negative marks") << QByteArray("name: X\nmarks-per-character: -1\n")
+                                        << "bad.target: line 2: marks-per-character is a number from 0 to 99, not '-1'";
+        QTest::newRow("too many marks") << QByteArray("name: X\nmarks-per-character: 100\n")
+                                        << "bad.target: line 2: marks-per-character is a number from 0 to 99, not '100'";
+        QTest::newRow("second length without a unit") << QByteArray("name: X\nsecond-length: -96\n")
+                                                      << "bad.target: line 2: the second length must read MIN-MAX UNIT, such as -96 UTF-8 bytes, "
+                                                         "with the unit 'code points', 'UTF-16 units', 'graphemes' or 'UTF-8 bytes', not '-96'";
+        QTest::newRow("second length in letters") << QByteArray("name: X\nsecond-length: -96 letters\n")
+                                                  << "bad.target: line 2: the second length must read MIN-MAX UNIT, such as -96 UTF-8 bytes, "
+                                                     "with the unit 'code points', 'UTF-16 units', 'graphemes' or 'UTF-8 bytes', not '-96 letters'";
+        QTest::newRow("second length backwards") << QByteArray("name: X\nsecond-length: 9-3 UTF-8 bytes\n")
+                                                 << "bad.target: line 2: the length must read MIN-MAX, such as 3-16, not '9-3'";
+        QTest::newRow("second length too large") << QByteArray("name: X\nsecond-length: -100001 UTF-8 bytes\n")
+                                                 << "bad.target: line 2: a length may be at most 100000, not 100001";
         QTest::newRow("twice") << QByteArray("name: X\nname: Y\n") << "bad.target: line 2: 'name' given twice";
         QTest::newRow("not utf-8") << QByteArray("name: \xff\xfe\n") << "bad.target: not UTF-8 text";
     }
@@ -198,6 +421,152 @@ private slots:
         // The other file still loads.
         QCOMPARE(list.targets.size(), std::size_t(1));
         QCOMPARE(list.targets.front().name, QStringLiteral("Good"));
+    }
+
+    // Keys, named items and the words of a value are read without regard to case.
+    void wordsInAnyCase_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("yes") << "small-letters-only: Yes" << "Nick" << "N (U+004E) not allowed: small letters only";
+        QTest::newRow("key and word in capitals") << "SMALL-LETTERS-ONLY: YES" << "Nick" << "N (U+004E) not allowed: small letters only";
+        QTest::newRow("no") << "Small-Letters-Only: NO" << "Nick" << "";
+        QTest::newRow("one script") << "Scripts: One" << QStringLiteral("ab\u0436") << QStringLiteral("may not mix Latin with Cyrillic: \u0436 (U+0436)");
+        QTest::newRow("compatibility") << "compatibility-characters: No" << QStringLiteral("\u24b6b")
+                                       << QStringLiteral("\u24b6 (U+24B6) not allowed: a compatibility form of A");
+        QTest::newRow("printable") << "allow: PRINTABLE" << "Ni ck" << "";
+        QTest::newRow("space") << "not-first: Space" << " Nick" << "may not start with U+0020";
+        QTest::newRow("blank") << "not-last: BLANK" << QStringLiteral("Nick\u3164") << "may not end with U+3164";
+        QTest::newRow("unit") << "unit: UTF-8 Bytes\nlength: -3" << QStringLiteral("\u00e9\u00e9") << "too long: 4 of 3 bytes";
+        QTest::newRow("code point item") << "allow: u+0061-U+0063" << "abd" << "d (U+0064) not allowed";
+        QTest::newRow("property") << "allow: \\p{script=greek}" << QStringLiteral("\u03b1b") << "b (U+0062) not allowed";
+    }
+    void wordsInAnyCase()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, text);
+        QFETCH(QString, problem);
+        QString error;
+        const std::optional<Target> target = parseTarget(QStringLiteral("name: T\n") + line + u'\n', QStringLiteral("t.target"), &error);
+        QVERIFY2(target, qPrintable(error));
+        QCOMPARE(target->firstProblem(text), problem);
+    }
+
+    // Every rule kind of the fixture refuses its own text alone: with its line removed
+    // the same text fits. A rule that is read and then dropped fails its row.
+    void everyRuleLine_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("length") << "length" << "ab" << "too short: 2 of at least 3 characters";
+        QTest::newRow("unit") << "unit" << QStringLiteral("ae\u0301") << "too short: 2 of at least 3 characters";
+        QTest::newRow("second-length") << "second-length" << repeated(QStringLiteral("\u0435"), 9) << "too long: 18 of 16 bytes";
+        QTest::newRow("allow") << "allow" << "ab%" << "% (U+0025) not allowed";
+        QTest::newRow("deny") << "deny" << "aqa" << "q (U+0071) not allowed";
+        QTest::newRow("not-first") << "not-first" << "_ab" << "may not start with _";
+        QTest::newRow("not-last") << "not-last" << "ab-" << "may not end with -";
+        QTest::newRow("not-together") << "not-together" << "a..b" << "may not have \"..\" together";
+        QTest::newRow("small-letters-only") << "small-letters-only" << "Abc" << "A (U+0041) not allowed: small letters only";
+        QTest::newRow("scripts") << "scripts" << QStringLiteral("ab\u0436") << QStringLiteral("may not mix Latin with Cyrillic: \u0436 (U+0436)");
+        QTest::newRow("compatibility-characters") << "compatibility-characters" << QStringLiteral("ab\U0001D51E")
+                                                  << QStringLiteral("\U0001D51E (U+1D51E) not allowed: a compatibility form of a");
+        QTest::newRow("marks-per-character") << "marks-per-character" << QStringLiteral("abce\u0301\u0301")
+                                             << "too many marks on e (U+0065): 2 of at most 1";
+        QTest::newRow("not-containing") << "not-containing" << "xbadx" << "may not contain \"bad\"";
+        QTest::newRow("not-equal") << "not-equal" << "nobody" << "may not be \"nobody\"";
+        QTest::newRow("not-starting-with") << "not-starting-with" << "admin1" << "may not start with \"admin\"";
+    }
+    void everyRuleLine()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(QString, problem);
+        QFile file(QFINDTESTDATA("every-rule.target"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString whole = QString::fromUtf8(file.readAll());
+        QStringList lines = whole.split(u'\n');
+        const qsizetype line = lines.indexOf(QRegularExpression(QStringLiteral("^%1:.*").arg(QRegularExpression::escape(key))));
+        QVERIFY2(line >= 0, qPrintable(key + QStringLiteral(": no such line in the fixture")));
+
+        QString error;
+        const std::optional<Target> with = parseTarget(whole, file.fileName(), &error);
+        QVERIFY2(with, qPrintable(error));
+        QCOMPARE(with->firstProblem(text), problem);
+
+        lines.removeAt(line);
+        const std::optional<Target> without = parseTarget(lines.join(u'\n'), file.fileName(), &error);
+        QVERIFY2(without, qPrintable(error));
+        QVERIFY2(without->firstProblem(text).isEmpty(),
+                 qPrintable(QStringLiteral("without its line, still: ") + without->firstProblem(text)));
+    }
+
+    // A link to something that is no plain file is refused at once, not waited on; a
+    // link to a file of another kind is refused without repeating what it holds.
+    void linksToOtherFiles()
+    {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString pipeLink = dir.filePath(QStringLiteral("Pipe.target"));
+        QVERIFY(QFile::link(pipe, pipeLink));
+        const QString secret = dir.filePath(QStringLiteral("accounts"));
+        writeFile(secret, "secret:x:1000:1000:Secret Person:/home/secret:/bin/sh\nname: X\n");
+        const QString secretLink = dir.filePath(QStringLiteral("Accounts.target"));
+        QVERIFY(QFile::link(secret, secretLink));
+        writeFile(dir.filePath(QStringLiteral("Good.target")), "name: Good\n");
+
+        // Read on a thread of its own, so a read that waits for a writer fails here
+        // instead of hanging the run.
+        std::future<TargetList> reading = std::async(std::launch::async, [&] { return loadTargets({dir.path()}); });
+        const bool done = reading.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+        if (!done) {
+            // Free the reader: opening the pipe for writing lets its open() return.
+            const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        const TargetList list = reading.get();
+        QVERIFY2(done, "reading a link to a named pipe waited for a writer");
+        QCOMPARE(list.errors, (QStringList{
+                                  secretLink + QStringLiteral(": line 1: not a target file: no 'key: value' line of one here"),
+                                  pipeLink + QStringLiteral(": not a plain file (a pipe, a device or a socket)"),
+                              }));
+        QVERIFY(!list.errors.join(u'\n').contains(QLatin1String("secret:")));
+        QCOMPARE(list.targets.size(), std::size_t(1));
+        QCOMPARE(list.targets.front().name, QStringLiteral("Good"));
+    }
+
+    // Character properties come from the current Unicode data (ICU), not Qt's tables.
+    void currentUnicodeData()
+    {
+        QVERIFY(CharacterProperties::isPrintable(0x1FAE8)); // shaking face, Unicode 15
+        QVERIFY(!CharacterProperties::isPrintable(0x1FAFF)); // still unassigned
+        CharClass letters;
+        QCOMPARE(letters.parse(QStringLiteral("\\p{L}")), QString());
+        QVERIFY(letters.contains(0x11F04)); // Kawi letter A, Unicode 15
+        CharClass kawi;
+        QCOMPARE(kawi.parse(QStringLiteral("\\p{Script=Kawi}")), QString());
+        QVERIFY(kawi.contains(0x11F04));
+        QVERIFY(!kawi.contains(U'a'));
+    }
+
+    void lengthRules_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("one bound") << "Epic Games display name" << "3-16 characters";
+        QTest::newRow("up to") << "X handle" << "up to 15 characters";
+        QTest::newRow("characters and bytes") << "Xbox gamertag" << "up to 12 characters, up to 96 bytes";
+        QTest::newRow("units and bytes") << "Steam profile name" << "up to 32 UTF-16 units, up to 128 bytes";
+        QTest::newRow("bytes") << "Matrix user ID localpart" << "up to 252 bytes";
+    }
+    void lengthRules()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, rule);
+        QCOMPARE(shippedTarget(target).lengthRule(), rule);
     }
 
     void note_data()
@@ -235,9 +604,14 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("style");
+        // Every shipped style, and Classic.
+        QStringList styles{QStringLiteral("Classic")};
+        for (const QString &file : QDir(StylesDir).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name))
+            styles.append(file.chopped(4));
+        QVERIFY(styles.size() > 20);
         for (const Target &target : shipped().targets) {
-            for (const char *style : {"Classic", "Mixed", "Bold", "Fraktur", "Upside Down", "Zalgo"})
-                QTest::newRow(qPrintable(target.name + u'/' + QLatin1String(style))) << target.name << QString::fromLatin1(style);
+            for (const QString &style : styles)
+                QTest::newRow(qPrintable(target.name + u'/' + style)) << target.name << style;
         }
     }
 
@@ -308,6 +682,83 @@ private slots:
         const PlainReader reader = plainReaderOf(nullptr, StylesDir, QStringLiteral(ZORBEL2_LETTERS_DAT));
         for (int i = 0; i < 20; ++i)
             QCOMPARE(reader.read(maker.next(QStringLiteral("Nick"), DecorationRule::ofRandomWidth(), random)), QStringLiteral("Nick"));
+    }
+
+    // A target that refuses a backwards style's turned letters gets the nick written
+    // forwards, its letters as they are: neither read from the end nor half turned.
+    void backwardsOnlyWhereTurnedLettersFit_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QString>("expected");
+        const QString telegram = QStringLiteral("Telegram username");
+        QTest::newRow("Telegram, Upside Down") << telegram << "Upside Down" << "Nicky" << "Nicky";
+        QTest::newRow("Telegram, Mirrored") << telegram << "Mirrored" << "Rexxy" << "Rexxy";
+        // u for n is a small letter, but the i has no turned form here.
+        QTest::newRow("small letters, Upside Down") << "Discord username" << "Upside Down" << "nick" << "nick";
+        QTest::newRow("any letter, Upside Down") << "Discord nickname" << "Upside Down" << "Nick"
+                                                 << QStringLiteral("\u029E\u0254\u1D09N");
+    }
+    void backwardsOnlyWhereTurnedLettersFit()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QString, style);
+        QFETCH(QString, nick);
+        QFETCH(QString, expected);
+        const VariantMaker maker(styleTable(style), &shippedTarget(rules));
+        const DecorationRule bare = DecorationRule::ofPair(DecorationPair{QString(), QString()});
+        ClockRandom random;
+        QCOMPARE(maker.problem(nick, bare, random), QString());
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(maker.next(nick, bare, random), expected);
+    }
+
+    // Digits and accented letters take a style's look-alike where the target refuses
+    // them as they are but takes the look-alike.
+    void digitsAndAccentsStandIn_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("expected"); // the variant, when it can be made
+        const QString noAsciiDigits = QStringLiteral("allow: \\p{L} \\p{Nd}\ndeny: 0-9");
+        const QString noPrecomposed = QStringLiteral("allow: \\p{L} \\p{M}\ndeny: \u00e9");
+        QTest::newRow("digit, bold") << noAsciiDigits << "Bold" << "Nick1" << ""
+                                     << QStringLiteral("\U0001D40D\U0001D422\U0001D41C\U0001D424\U0001D7CF");
+        QTest::newRow("digit, no style of digits") << noAsciiDigits << "Classic" << "Nick1" << "1 (U+0031) not allowed" << "";
+        QTest::newRow("digit, style's refused too") << QStringLiteral("allow: \\p{L}") << "Bold" << "Nick1"
+                                                    << "1 (U+0031) not allowed, nor any look-alike of it" << "";
+        QTest::newRow("accented letter, bold") << noPrecomposed << "Bold" << QStringLiteral("Zo\u00e9") << ""
+                                               << QStringLiteral("\U0001D419\U0001D428\U0001D41E\u0301");
+        QTest::newRow("accented letter, Classic") << noPrecomposed << "Classic" << QStringLiteral("Zo\u00e9")
+                                                  << QStringLiteral("\u00e9 (U+00E9) not allowed") << "";
+        QTest::newRow("accented letter, mark refused") << QStringLiteral("allow: \\p{L}\ndeny: \u00e9") << "Bold"
+                                                       << QStringLiteral("Zo\u00e9")
+                                                       << QStringLiteral("\u00e9 (U+00E9) not allowed, nor any look-alike of it") << "";
+    }
+    void digitsAndAccentsStandIn()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QString, style);
+        QFETCH(QString, nick);
+        QFETCH(QString, problem);
+        QFETCH(QString, expected);
+        QString error;
+        const std::optional<Target> target = parseTarget(QStringLiteral("name: T\n") + rules + u'\n', QStringLiteral("t.target"), &error);
+        QVERIFY2(target, qPrintable(error));
+        const VariantMaker maker(styleTable(style), &*target);
+        const DecorationRule bare = DecorationRule::ofPair(DecorationPair{QString(), QString()});
+        ClockRandom random;
+        QCOMPARE(maker.problem(nick, bare, random), problem);
+        if (!problem.isEmpty())
+            return;
+        for (int i = 0; i < 10; ++i) {
+            const QString variant = maker.next(nick, bare, random);
+            QCOMPARE(variant, expected);
+            QCOMPARE(target->firstProblem(variant), QString());
+        }
     }
 
     void decorationsShrinkToFit()

@@ -5,7 +5,10 @@
 #include <MainWindowFixture.h>
 #include <UiTest.h>
 
+#include <FileFixture.h>
+
 #include <QActionGroup>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -160,6 +163,44 @@ private slots:
         }
     }
 
+    // A file of the user's own with a shipped target's name takes its place for
+    // Generate too, whether it was there at start or came while the window was open.
+    void usersOwnTargetTakesShippedPlace_data()
+    {
+        QTest::addColumn<bool>("beforeStart");
+        QTest::newRow("there at start") << true;
+        QTest::newRow("added while the window is open") << false;
+    }
+    void usersOwnTargetTakesShippedPlace()
+    {
+        QFETCH(bool, beforeStart);
+        const QString name = QStringLiteral("Telegram username");
+        setSetting(QStringLiteral("Target/Name"), name);
+        setSetting(QStringLiteral("Target/File"), TargetsDir + QStringLiteral("/Telegram username.target"));
+        const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Zorbel2/targets");
+        QVERIFY(QDir().mkpath(folder));
+        const QString mine = folder + QStringLiteral("/mine.target");
+        // Shorter than the shipped rules allow: only the user's rules let "ab" through.
+        const QByteArray rules = "name: telegram username\nkind: username\nlength: 1-3\nallow: a-z\n";
+        struct Cleanup { QString path; ~Cleanup() { QFile::remove(path); } } cleanup{mine};
+        if (beforeStart)
+            writeFile(mine, rules);
+        MainWindowFixture f;
+        if (!beforeStart)
+            writeFile(mine, rules);
+        f.generate(QStringLiteral("ab"), 20);
+        QCOMPARE(statusMessage(f), QString());
+        QCOMPARE(f.lvModified()->count(), 20);
+        const Target own = *parseTarget(QString::fromUtf8(rules), mine, nullptr);
+        for (const QString &variant : f.items())
+            QVERIFY2(own.firstProblem(variant).isEmpty(), qPrintable(variant + QStringLiteral(": ") + own.firstProblem(variant)));
+        // The notes judge by the same rules.
+        QVERIFY2(f.lvModified()->item(0)->toolTip().contains(QLatin1String("Fits: ")),
+                 qPrintable(f.lvModified()->item(0)->toolTip()));
+        QVERIFY(f.lvModified()->item(0)->toolTip().contains(QStringLiteral("telegram username")));
+        QCOMPARE(checkedTarget(f), QStringLiteral("telegram username"));
+    }
+
     void everyVariantFits_data()
     {
         QTest::addColumn<QString>("target");
@@ -181,7 +222,8 @@ private slots:
             f.txtLeft()->setText(QStringLiteral("x"));
             f.txtRight()->setText(QStringLiteral("x"));
         }
-        f.generate(QStringLiteral("nickname"), 100);
+        // Six letters fit every shipped target, with the own pair too (IRC: nine at most).
+        f.generate(QStringLiteral("player"), 100);
         QCOMPARE(f.lvModified()->count(), 100);
         for (const QString &variant : f.items())
             QVERIFY2(shippedTarget(target).firstProblem(variant).isEmpty(), qPrintable(variant));
@@ -237,10 +279,13 @@ private slots:
         const QStringList tail = lines.mid(lines.indexOf(readsAs));
         QCOMPARE(tail, (QStringList{
                            readsAs,
-                           QStringLiteral("Fits: Discord nickname, Xbox gamertag, YouTube handle"),
-                           QStringLiteral("Discord username, Epic Games display name, PlayStation online ID, TikTok username,"),
-                           QStringLiteral("Xbox classic gamertag: \U0001D40D (U+1D40D) not allowed"),
+                           QStringLiteral("Fits: Discord nickname, Mastodon display name, Steam profile name"),
+                           QStringLiteral("Battle.net BattleTag, Bluesky handle, Discord username, Epic Games display name,"),
+                           QStringLiteral("GitHub username, IRC nickname, Mastodon username, Matrix user ID localpart,"),
+                           QStringLiteral("PlayStation online ID, Reddit username, Riot ID game name, TikTok username, X handle,"),
+                           QStringLiteral("Xbox classic gamertag, Xbox gamertag: \U0001D40D (U+1D40D) not allowed"),
                            QStringLiteral("Telegram username: too short: 4 of at least 5 characters"),
+                           QStringLiteral("YouTube handle: \U0001D40D (U+1D40D) not allowed: a compatibility form of N"),
                        }));
         QCOMPARE(item->data(Qt::AccessibleDescriptionRole).toString(), note);
     }

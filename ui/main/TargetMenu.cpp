@@ -63,10 +63,27 @@ void TargetMenu::startupStep()
     remember(nullptr);
 }
 
+const Target *TargetMenu::current()
+{
+    if (!m_current)
+        return nullptr;
+    // Every target is read before the chosen one serves, so a file of the user's own
+    // added since start-up gives its rules to Generate as it does to the menu and notes.
+    targets();
+    return &*m_current;
+}
+
 const TargetList &TargetMenu::targets()
 {
-    if (!m_targets)
+    if (!m_targets) {
         m_targets = loadTargets();
+        // The chosen target's rules are those the menu and the notes show, even when a
+        // file of the same name was added since it was read.
+        if (m_current) {
+            if (const Target *same = findTarget(*m_targets, m_current->name))
+                m_current = *same;
+        }
+    }
     return *m_targets;
 }
 

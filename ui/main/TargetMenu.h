@@ -31,8 +31,9 @@ public:
     // the other start-up steps.
     void startupStep();
 
-    // The chosen target; nullptr for Any.
-    const Target *current() const { return m_current ? &*m_current : nullptr; }
+    // The chosen target, by the rules of the file the menu shows for its name (a file of
+    // the user's own of a shipped target's name wins); nullptr for Any.
+    const Target *current();
 
     // Every target, read on first use.
     const TargetList &targets();
