@@ -6,10 +6,12 @@
 
 #include <Platform.h>
 
+#include <QBitArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QTextBoundaryFinder>
+#include <QVarLengthArray>
 
 #include <unicode/unorm2.h>
 #include <unicode/uset.h>
@@ -34,10 +36,33 @@ int slotOf(char32_t c)
     return 2 * LetterTable::SlotCount + int(c - U'0');
 }
 
-bool isDecoration(QChar c)
+// The mirror image of each decoration character (itself where it has no partner), 0 for
+// every other character below U+0100; all decoration characters are there.
+const std::array<char16_t, 256> &decorationMirrors()
 {
-    return std::find(WeirdCharSet.begin(), WeirdCharSet.end(), c.unicode()) != WeirdCharSet.end();
+    static const std::array<char16_t, 256> mirrors = [] {
+        std::array<char16_t, 256> made{};
+        for (const char16_t c : WeirdCharSet)
+            made[c] = mirrorPartner(c);
+        return made;
+    }();
+    return mirrors;
 }
+
+// Unicode's white space, all of it below U+10000.
+bool isSpaceUnit(QChar unit)
+{
+    const char16_t u = unit.unicode();
+    if (u < 0x80)
+        return u == u' ' || (u >= u'\t' && u <= u'\r');
+    return u == 0x85 || u == 0xA0 || u == 0x1680 || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029
+        || u == 0x202F || u == 0x205F || u == 0x3000;
+}
+
+// What a backwards table's look-alike says of the text it is found in: whether it holds
+// a character no ordinary text has, or a letter outside ASCII, and whether a table written
+// forwards writes it too (then it says nothing).
+enum : quint8 { NotOrdinary = 1, NonAsciiLetter = 2, WrittenForwards = 4 };
 
 // The accents that stack on letters: where no look-alike takes them in, they join the
 // letter before them when that makes one accented letter, and are dropped otherwise, so
@@ -59,14 +84,21 @@ char32_t codePointAt(QStringView text, qsizetype p, qsizetype *width)
     return c.unicode();
 }
 
-void appendCodePoint(QString &out, char32_t c)
+template<typename Output>
+void appendCodePoint(Output &out, char32_t c)
 {
     if (QChar::requiresSurrogates(c)) {
-        out += QChar(QChar::highSurrogate(c));
-        out += QChar(QChar::lowSurrogate(c));
+        out.append(QChar(QChar::highSurrogate(c)));
+        out.append(QChar(QChar::lowSurrogate(c)));
     } else {
-        out += QChar(char16_t(c));
+        out.append(QChar(char16_t(c)));
     }
+}
+
+template<typename Output>
+void appendText(Output &out, QStringView text)
+{
+    out.append(text.data(), text.size());
 }
 
 struct SetCloser
@@ -87,12 +119,13 @@ struct CharacterSets
 {
     std::unique_ptr<USet, SetCloser> plain;
     std::unique_ptr<USet, SetCloser> ordinary;
+    QBitArray ordinaryBmp; // the same below U+10000, at the cost of a bit
 };
 
 const CharacterSets &characterSets()
 {
     static const CharacterSets sets = [] {
-        CharacterSets made{std::unique_ptr<USet, SetCloser>(uset_openEmpty()), nullptr};
+        CharacterSets made{std::unique_ptr<USet, SetCloser>(uset_openEmpty()), nullptr, QBitArray()};
         uset_addRange(made.plain.get(), 0x20, 0x7E);
         QByteArray bytes;
         for (int b = 0x80; b <= 0xFF; ++b)
@@ -109,6 +142,14 @@ const CharacterSets &characterSets()
         uset_addAll(made.ordinary.get(), made.plain.get());
         uset_freeze(made.plain.get());
         uset_freeze(made.ordinary.get());
+        made.ordinaryBmp.resize(0x10000);
+        for (int32_t i = 0; i < uset_getRangeCount(made.ordinary.get()); ++i) {
+            UChar32 start = 0;
+            UChar32 end = 0;
+            uset_getItem(made.ordinary.get(), i, &start, &end, nullptr, 0, &error);
+            for (UChar32 c = start; c <= std::min(end, UChar32(0xFFFF)); ++c)
+                made.ordinaryBmp.setBit(c);
+        }
         return made;
     }();
     return sets;
@@ -118,7 +159,8 @@ bool isOrdinary(char32_t c)
 {
     if (c < 0x80)
         return c >= 0x20 && c < 0x7F;
-    return uset_contains(characterSets().ordinary.get(), UChar32(c));
+    const CharacterSets &sets = characterSets();
+    return c < 0x10000 ? sets.ordinaryBmp.testBit(qsizetype(c)) : uset_contains(sets.ordinary.get(), UChar32(c));
 }
 
 bool isPlainText(const QString &text)
@@ -225,53 +267,141 @@ QList<LookAlikeIndex::Entry> entriesOf(const LetterTable &table)
     return entries;
 }
 
-// The length of the decoration at each end of the text, 0 when it has none.
+// The length of the decoration at each end of the text, 0 when it has none: the longest
+// run of decoration characters at the start whose mirror image ends the text.
 qsizetype decorationLength(QStringView text)
 {
-    qsizetype run = 0;
-    while (run < text.size() && isDecoration(text.at(run)))
-        ++run;
-    for (qsizetype k = std::min(run, text.size() / 2); k > 0; --k) {
-        if (text.endsWith(MirrorWeird(text.left(k).toString())))
-            return k;
+    const std::array<char16_t, 256> &mirrors = decorationMirrors();
+    const qsizetype size = text.size();
+    qsizetype k = 0;
+    while (k < size / 2) {
+        const char16_t c = text.at(k).unicode();
+        if (c >= 0x100 || !mirrors[c] || text.at(size - 1 - k).unicode() != mirrors[c])
+            break;
+        ++k;
     }
-    return 0;
+    return k;
+}
+
+// Whether the letters of the text come from more than one script (such as Latin and
+// Cyrillic); letters common to all scripts count for none.
+bool mixesScripts(QStringView text)
+{
+    QChar::Script script = QChar::Script_Unknown;
+    qsizetype p = 0;
+    while (p < text.size()) {
+        qsizetype width = 1;
+        const char32_t c = codePointAt(text, p, &width);
+        p += width;
+        if (!QChar::isLetter(c))
+            continue;
+        const QChar::Script own = c < 0x80 ? QChar::Script_Latin : QChar::script(c);
+        if (own == QChar::Script_Common || own == QChar::Script_Inherited || own == QChar::Script_Unknown)
+            continue;
+        if (script == QChar::Script_Unknown)
+            script = own;
+        else if (own != script)
+            return true;
+    }
+    return false;
 }
 } // namespace
 
-void LookAlikeIndex::add(const QString &piece, QChar letter)
+void LookAlikeIndex::add(const QString &piece, QChar letter, quint8 flags)
 {
-    if (piece.isEmpty() || m_letters.contains(piece))
+    if (piece.isEmpty() || m_positions.contains(piece))
         return;
-    m_letters.insert(piece, letter);
-    if (piece.size() == 1) {
-        m_single.insert(piece.at(0).unicode(), Entry{piece, letter});
-        return;
+    m_positions.insert(piece, qint32(m_entries.size()));
+    m_entries.append(Entry{piece, letter, flags});
+}
+
+void LookAlikeIndex::addFlags(const QString &piece, quint8 flags)
+{
+    const auto found = m_positions.constFind(piece);
+    if (found != m_positions.constEnd())
+        m_entries[*found].flags |= flags;
+}
+
+namespace {
+// The length of the piece's first character: 2 for a surrogate pair.
+qsizetype firstWidth(const QString &piece)
+{
+    return piece.size() > 1 && piece.at(0).isHighSurrogate() && piece.at(1).isLowSurrogate() ? 2 : 1;
+}
+} // namespace
+
+void LookAlikeIndex::finish()
+{
+    m_longer.clear();
+    QList<char32_t> firsts(m_entries.size());
+    for (qint32 i = 0; i < m_entries.size(); ++i) {
+        const QString &piece = m_entries.at(i).piece;
+        const qsizetype width = firstWidth(piece);
+        firsts[i] = width == 2 ? QChar::surrogateToUcs4(piece.at(0), piece.at(1)) : piece.at(0).unicode();
+        if (piece.size() > width)
+            m_longer.append(Longer{piece.at(width).unicode(), i});
     }
-    QList<Entry> &entries = m_byFirstTwo[(quint32(piece.at(0).unicode()) << 16) | piece.at(1).unicode()];
-    const auto at = std::find_if(entries.begin(), entries.end(),
-                                 [&piece](const Entry &entry) { return entry.piece.size() < piece.size(); });
-    entries.insert(at, Entry{piece, letter});
+    std::sort(m_longer.begin(), m_longer.end(), [this, &firsts](const Longer &a, const Longer &b) {
+        if (firsts.at(a.entry) != firsts.at(b.entry))
+            return firsts.at(a.entry) < firsts.at(b.entry);
+        if (a.next != b.next)
+            return a.next < b.next;
+        return m_entries.at(a.entry).piece.size() > m_entries.at(b.entry).piece.size();
+    });
+    m_pages = QList<qint32>(0x110000 / 256, -1);
+    m_starts.clear();
+    const auto startOf = [this](char32_t c) -> Start & {
+        qint32 &page = m_pages[c >> 8];
+        if (page < 0) {
+            page = qint32(m_starts.size() / 256);
+            m_starts.resize(m_starts.size() + 256);
+        }
+        return m_starts[page * 256 + (c & 0xFF)];
+    };
+    for (qint32 i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).piece.size() == firstWidth(m_entries.at(i).piece))
+            startOf(firsts.at(i)).single = i;
+    }
+    for (qint32 k = 0; k < m_longer.size(); ++k) {
+        Start &start = startOf(firsts.at(m_longer.at(k).entry));
+        if (start.end == start.begin)
+            start.begin = k;
+        start.end = k + 1;
+    }
 }
 
 const LookAlikeIndex::Entry *LookAlikeIndex::match(QStringView text, qsizetype p) const
 {
+    if (m_pages.isEmpty())
+        return nullptr;
+    qsizetype width = 1;
+    const char32_t first = codePointAt(text, p, &width);
+    const qint32 page = m_pages.at(first >> 8);
+    if (page < 0)
+        return nullptr;
+    const Start &start = m_starts.at(page * 256 + (first & 0xFF));
     const qsizetype left = text.size() - p;
-    if (left >= 2) {
-        const auto found = m_byFirstTwo.constFind((quint32(text.at(p).unicode()) << 16) | text.at(p + 1).unicode());
-        if (found != m_byFirstTwo.constEnd()) {
-            for (const Entry &entry : *found) {
-                const qsizetype length = entry.piece.size();
-                if (length <= left && text.sliced(p, length) == entry.piece
-                    && !(p + length < text.size() && text.at(p + length).isLowSurrogate()))
-                    return &entry;
-            }
+    if (left > width && start.begin < start.end) {
+        const char16_t next = text.at(p + width).unicode();
+        const Longer *end = m_longer.constData() + start.end;
+        const Longer *at = std::lower_bound(m_longer.constData() + start.begin, end, next,
+                                            [](const Longer &longer, char16_t unit) { return longer.next < unit; });
+        for (; at != end && at->next == next; ++at) {
+            // The first character and the unit after it are known to be equal.
+            const Entry &entry = m_entries.at(at->entry);
+            const qsizetype length = entry.piece.size();
+            if (length > left || (p + length < text.size() && text.at(p + length).isLowSurrogate()))
+                continue;
+            const QChar *own = entry.piece.constData();
+            const QChar *there = text.data() + p;
+            qsizetype k = width + 1;
+            while (k < length && own[k] == there[k])
+                ++k;
+            if (k == length)
+                return &entry;
         }
     }
-    const auto single = m_single.constFind(text.at(p).unicode());
-    if (single != m_single.constEnd() && !(left > 1 && text.at(p + 1).isLowSurrogate()))
-        return &*single;
-    return nullptr;
+    return start.single >= 0 ? &m_entries.at(start.single) : nullptr;
 }
 
 PlainReader::Table PlainReader::tableOf(const LetterTable &table)
@@ -279,6 +409,7 @@ PlainReader::Table PlainReader::tableOf(const LetterTable &table)
     Table made;
     for (const LookAlikeIndex::Entry &entry : entriesOf(table))
         made.index.add(entry.piece, entry.letter);
+    made.index.finish();
     made.rightToLeft = table.rightToLeft();
     for (int n = 0; n < LetterTable::SlotCount; ++n) {
         for (const bool small : {false, true}) {
@@ -304,22 +435,35 @@ void PlainReader::setMaker(const LetterTable &table)
 void PlainReader::addTable(const LetterTable &table)
 {
     if (table.rightToLeft()) {
-        m_backwards.append(tableOf(table));
+        Table backwards = tableOf(table);
+        m_backwardsBmp.resize(0x10000);
         for (const LookAlikeIndex::Entry &entry : entriesOf(table)) {
+            quint8 flags = m_forwardPieces.contains(entry.piece) ? WrittenForwards : 0;
             for (const char32_t c : entry.piece.toUcs4()) {
-                if (c >= 0x80)
-                    m_backwardsCharacters.insert(c);
+                if (c >= 0x10000)
+                    m_backwardsAstral.insert(c);
+                else if (c >= 0x80)
+                    m_backwardsBmp.setBit(qsizetype(c));
+                if (!isOrdinary(c))
+                    flags |= NotOrdinary;
+                if (c >= 0x80 && QChar::isLetter(c))
+                    flags |= NonAsciiLetter;
             }
+            backwards.index.addFlags(entry.piece, flags);
         }
+        m_backwards.append(backwards);
         return;
     }
     for (const LookAlikeIndex::Entry &entry : entriesOf(table)) {
         m_forwardPieces.insert(entry.piece);
+        for (Table &backwards : m_backwards)
+            backwards.index.addFlags(entry.piece, WrittenForwards);
         // Classic's 4, ß and © are ordinary text as often as look-alikes: only the table
         // that made the text reads them.
         if (!isPlainText(entry.piece))
             m_forwards.add(entry.piece, entry.letter);
     }
+    m_forwards.finish();
 }
 
 QString withoutDecorations(const QString &variant)
@@ -345,12 +489,8 @@ bool PlainReader::fitsBackwards(const Table &table, QStringView word, bool mixed
     while (p < word.size()) {
         if (const LookAlikeIndex::Entry *entry = table.index.match(word, p)) {
             p += entry->piece.size();
-            if (m_forwardPieces.contains(entry->piece))
-                continue;
-            const QList<uint> codes = entry->piece.toUcs4();
-            if (std::any_of(codes.begin(), codes.end(), [mixedScripts](uint c) {
-                    return !isOrdinary(c) || (mixedScripts && c >= 0x80 && QChar::isLetter(c));
-                }))
+            const quint8 flags = entry->flags;
+            if (!(flags & WrittenForwards) && ((flags & NotOrdinary) || (mixedScripts && (flags & NonAsciiLetter))))
                 ++found;
             continue;
         }
@@ -373,44 +513,42 @@ bool PlainReader::fitsBackwards(const Table &table, QStringView word, bool mixed
 
 QString PlainReader::read(const QString &variant) const
 {
-    const QString text = withoutDecorations(variant);
+    const qsizetype k = decorationLength(variant);
+    const QStringView text = QStringView(variant).sliced(k, variant.size() - 2 * k);
     const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii && !m_hasMaker)
-        return text;
+        return k > 0 ? text.toString() : variant;
 
-    QList<Word> words;
+    QVarLengthArray<Word, 16> words;
+    const qsizetype size = text.size();
     qsizetype p = 0;
-    while (p < text.size()) {
-        if (text.at(p).isSpace()) {
+    while (p < size) {
+        if (isSpaceUnit(text.at(p))) {
             ++p;
             continue;
         }
         Word word;
         word.from = p;
-        QChar::Script script = QChar::Script_Unknown;
-        while (p < text.size() && !text.at(p).isSpace()) {
+        bool nonAscii = false;
+        while (p < size && !isSpaceUnit(text.at(p))) {
+            const char16_t unit = text.at(p).unicode();
+            if (unit < 0x80) {
+                word.ordinary = word.ordinary && unit >= 0x20 && unit < 0x7F;
+                ++p;
+                continue;
+            }
             qsizetype width = 1;
             const char32_t c = codePointAt(text, p, &width);
             p += width;
-            if (c < 0x80) {
-                word.ordinary = word.ordinary && c >= 0x20 && c < 0x7F;
-                if (!isAsciiLetterOrDigit(c) || c <= U'9')
-                    continue;
-            } else {
-                word.ordinary = word.ordinary && isOrdinary(c);
-                word.backwardsCharacters = word.backwardsCharacters || m_backwardsCharacters.contains(c);
-                if (!QChar::isLetter(c))
-                    continue;
-            }
-            const QChar::Script own = c < 0x80 ? QChar::Script_Latin : QChar::script(c);
-            if (own == QChar::Script_Common || own == QChar::Script_Inherited || own == QChar::Script_Unknown)
-                continue;
-            if (script == QChar::Script_Unknown)
-                script = own;
-            else if (own != script)
-                word.mixedScripts = true;
+            word.ordinary = word.ordinary && isOrdinary(c);
+            nonAscii = true;
+            if (c < 0x10000 ? !m_backwardsBmp.isEmpty() && m_backwardsBmp.testBit(qsizetype(c)) : m_backwardsAstral.contains(c))
+                word.backwardsCharacters = true;
         }
         word.to = p;
+        // The scripts matter to a word that would be ordinary, or may be written backwards.
+        if (nonAscii && (word.ordinary || word.backwardsCharacters))
+            word.mixedScripts = mixesScripts(text.sliced(word.from, word.to - word.from));
         word.ordinary = word.ordinary && !word.mixedScripts;
         words.append(word);
     }
@@ -419,7 +557,7 @@ QString PlainReader::read(const QString &variant) const
     // if it is one; then, by the look-alikes that only such a table writes, the table with
     // the most of them, and the words next to those that it can have written too.
     const int makerRun = int(m_backwards.size());
-    const auto view = [&text](const Word &word) { return QStringView(text).sliced(word.from, word.to - word.from); };
+    const auto view = [text](const Word &word) { return text.sliced(word.from, word.to - word.from); };
     const auto tableOfRun = [this, makerRun](int run) -> const Table & {
         return run == makerRun ? m_maker : m_backwards.at(run);
     };
@@ -430,7 +568,7 @@ QString PlainReader::read(const QString &variant) const
                 word.run = makerRun;
         }
     }
-    QList<qsizetype> found;
+    QVarLengthArray<qsizetype, 16> found;
     for (qsizetype i = 0; i < words.size(); ++i) {
         Word &word = words[i];
         if (word.run >= 0 || !word.backwardsCharacters)
@@ -457,11 +595,10 @@ QString PlainReader::read(const QString &variant) const
         }
     }
 
-    QString out;
-    out.reserve(text.size());
+    Output out;
     p = 0;
     for (qsizetype i = 0; i < words.size(); ++i) {
-        out += QStringView(text).sliced(p, words.at(i).from - p);
+        appendText(out, text.sliced(p, words.at(i).from - p));
         if (words.at(i).run < 0) {
             readSpan(view(words.at(i)), nullptr, words.at(i).ordinary, out);
             p = words.at(i).to;
@@ -475,37 +612,46 @@ QString PlainReader::read(const QString &variant) const
             ordinary = ordinary && words.at(last).ordinary;
         }
         const qsizetype from = words.at(i).from;
-        readBackwards(QStringView(text).sliced(from, words.at(last).to - from), tableOfRun(run).index, ordinary, out);
+        readBackwards(text.sliced(from, words.at(last).to - from), tableOfRun(run).index, ordinary, out);
         p = words.at(last).to;
         i = last;
     }
-    out += QStringView(text).sliced(p);
-    return out;
+    appendText(out, text.sliced(p));
+    return QString(out.constData(), out.size());
 }
 
-void PlainReader::readBackwards(QStringView run, const LookAlikeIndex &own, bool ordinary, QString &out) const
+void PlainReader::readBackwards(QStringView run, const LookAlikeIndex &own, bool ordinary, Output &out) const
 {
     // The decoration around the run reads the same either way round.
     const qsizetype k = decorationLength(run);
-    QString reading;
+    Output reading;
     readSpan(run.sliced(k, run.size() - 2 * k), &own, ordinary, reading);
-    out += run.left(k);
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, reading);
+    appendText(out, run.left(k));
+    if (std::all_of(reading.begin(), reading.end(), [](QChar c) { return c.unicode() < 0x0300 && c != u'\r'; })) {
+        // Letters, digits and their precomposed accents: a character is a cluster (CR LF,
+        // the one pair below U+0300 that is one, aside).
+        for (qsizetype p = reading.size() - 1; p >= 0; --p)
+            out.append(reading.at(p));
+        appendText(out, run.right(k));
+        return;
+    }
+    const QString text(reading.constData(), reading.size());
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
     QList<QStringView> parts;
     qsizetype from = 0;
     for (qsizetype to = clusters.toNextBoundary(); to > 0; to = clusters.toNextBoundary()) {
-        parts.append(QStringView(reading).sliced(from, to - from));
+        parts.append(text.sliced(from, to - from));
         from = to;
     }
     for (auto part = parts.crbegin(); part != parts.crend(); ++part)
-        out += *part;
-    out += run.right(k);
+        appendText(out, *part);
+    appendText(out, run.right(k));
 }
 
-void PlainReader::readSpan(QStringView text, const LookAlikeIndex *own, bool ordinary, QString &out) const
+void PlainReader::readSpan(QStringView text, const LookAlikeIndex *own, bool ordinary, Output &out) const
 {
     if (!own && !m_hasMaker && ordinary) {
-        out += text;
+        appendText(out, text);
         return;
     }
     const std::array<const LookAlikeIndex *, 3> indexes = {own, m_hasMaker ? &m_maker.index : nullptr,
@@ -520,7 +666,7 @@ void PlainReader::readSpan(QStringView text, const LookAlikeIndex *own, bool ord
                 break;
         }
         if (entry) {
-            out += entry->letter;
+            out.append(entry->letter);
             p += entry->piece.size();
             afterReading = true;
             continue;
@@ -532,9 +678,11 @@ void PlainReader::readSpan(QStringView text, const LookAlikeIndex *own, bool ord
             // An accent the nick's letter had (é made as e and its acute) joins the
             // letter again; one that makes no single letter with it is dropped.
             if (out.size() > start && !out.back().isSurrogate()) {
-                const QString composed = (out.back() + QString(QChar(char16_t(c)))).normalized(QString::NormalizationForm_C);
-                if (composed.size() == 1)
-                    out.back() = composed.at(0);
+                UErrorCode error = U_ZERO_ERROR;
+                static const UNormalizer2 *nfc = unorm2_getNFCInstance(&error);
+                const UChar32 composed = nfc ? unorm2_composePair(nfc, out.back().unicode(), UChar32(c)) : -1;
+                if (composed >= 0 && !QChar::requiresSurrogates(char32_t(composed)))
+                    out.back() = QChar(char16_t(composed));
             }
             continue;
         }

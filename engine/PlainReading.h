@@ -17,17 +17,19 @@
 // have written and the decoration around them, is read with that style's look-alikes
 // first and turned round in place. Words around it stay where they are.
 
+#include <QBitArray>
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <array>
 
 class LetterTable;
 
-// Look-alikes and the letter each reads as, found by their first two UTF-16 units.
+// Look-alikes and the letter each reads as, looked up by their first character.
 class LookAlikeIndex
 {
 public:
@@ -35,18 +37,40 @@ public:
     {
         QString piece;
         QChar letter;
+        quint8 flags = 0; // what the owner wants to know of it at once
     };
-    // A look-alike already there keeps the letter it had.
-    void add(const QString &piece, QChar letter);
-    bool contains(const QString &piece) const { return m_letters.contains(piece); }
-    bool isEmpty() const { return m_letters.isEmpty(); }
+    // A look-alike already there keeps the letter it had. Look-alikes added are found
+    // once finish() has run.
+    void add(const QString &piece, QChar letter, quint8 flags = 0);
+    void addFlags(const QString &piece, quint8 flags);
+    void finish();
+    bool contains(const QString &piece) const { return m_positions.contains(piece); }
+    bool isEmpty() const { return m_entries.isEmpty(); }
     // The longest look-alike that starts at p, never ending inside a surrogate pair.
     const Entry *match(QStringView text, qsizetype p) const;
 
 private:
-    QHash<QString, QChar> m_letters;
-    QHash<char16_t, Entry> m_single;            // one UTF-16 unit long
-    QHash<quint32, QList<Entry>> m_byFirstTwo;  // longer, the longest first
+    // The look-alikes that start with one character: the one that is that character
+    // alone, and a stretch of m_longer.
+    struct Start
+    {
+        qint32 single = -1;
+        qint32 begin = 0;
+        qint32 end = 0;
+    };
+    // A look-alike longer than its first character, by the UTF-16 unit after it.
+    struct Longer
+    {
+        char16_t next;
+        qint32 entry;
+    };
+    QHash<QString, qint32> m_positions; // where each look-alike is in m_entries
+    QList<Entry> m_entries;
+    // By first character, then the unit after it, then the longest first.
+    QList<Longer> m_longer;
+    // The starts, 256 characters a page; a page no look-alike starts in has none.
+    QList<qint32> m_pages;
+    QList<Start> m_starts;
 };
 
 class PlainReader
@@ -68,13 +92,15 @@ private:
         std::array<bool, 62> changes{};
     };
     struct Word;
+    // What a reading is written into: no allocation for a text of a usual length.
+    using Output = QVarLengthArray<QChar, 256>;
 
     static Table tableOf(const LetterTable &table);
     // Whether the backwards table can have written the word, and how many look-alikes in
     // it only a table written backwards writes.
     bool fitsBackwards(const Table &table, QStringView word, bool mixedScripts, int *evidence) const;
-    void readSpan(QStringView text, const LookAlikeIndex *own, bool ordinary, QString &out) const;
-    void readBackwards(QStringView run, const LookAlikeIndex &own, bool ordinary, QString &out) const;
+    void readSpan(QStringView text, const LookAlikeIndex *own, bool ordinary, Output &out) const;
+    void readBackwards(QStringView run, const LookAlikeIndex &own, bool ordinary, Output &out) const;
 
     bool m_hasMaker = false;
     Table m_maker;
@@ -84,7 +110,8 @@ private:
     QList<Table> m_backwards;
     // The characters of the backwards tables' look-alikes that are not ASCII: a word with
     // none of them is none of theirs, unless the maker is written backwards.
-    QSet<char32_t> m_backwardsCharacters;
+    QBitArray m_backwardsBmp; // below U+10000
+    QSet<char32_t> m_backwardsAstral;
 };
 
 // The decorations at both ends of a variant: the longest run of decoration characters
