@@ -145,8 +145,9 @@ const CharacterSets &characterSets()
         made.ordinaryBmp.resize(0x10000);
         for (int32_t i = 0; i < uset_getRangeCount(made.ordinary.get()); ++i) {
             UChar32 start = 0;
-            UChar32 end = 0;
-            uset_getItem(made.ordinary.get(), i, &start, &end, nullptr, 0, &error);
+            UChar32 end = -1;
+            UErrorCode itemError = U_ZERO_ERROR;
+            uset_getItem(made.ordinary.get(), i, &start, &end, nullptr, 0, &itemError);
             for (UChar32 c = start; c <= std::min(end, UChar32(0xFFFF)); ++c)
                 made.ordinaryBmp.setBit(c);
         }
@@ -267,7 +268,7 @@ QList<LookAlikeIndex::Entry> entriesOf(const LetterTable &table)
     return entries;
 }
 
-// The length of the decoration at each end of the text, 0 when it has none: the longest
+// The length of the decoration at each end of a variant, 0 when it has none: the longest
 // run of decoration characters at the start whose mirror image ends the text.
 qsizetype decorationLength(QStringView text)
 {
@@ -466,12 +467,6 @@ void PlainReader::addTable(const LetterTable &table)
     m_forwards.finish();
 }
 
-QString withoutDecorations(const QString &variant)
-{
-    const qsizetype k = decorationLength(variant);
-    return k > 0 ? variant.mid(k, variant.size() - 2 * k) : variant;
-}
-
 struct PlainReader::Word
 {
     qsizetype from = 0;
@@ -640,7 +635,7 @@ void PlainReader::readBackwards(QStringView run, const LookAlikeIndex &own, bool
     QList<QStringView> parts;
     qsizetype from = 0;
     for (qsizetype to = clusters.toNextBoundary(); to > 0; to = clusters.toNextBoundary()) {
-        parts.append(text.sliced(from, to - from));
+        parts.append(QStringView(text).sliced(from, to - from));
         from = to;
     }
     for (auto part = parts.crbegin(); part != parts.crend(); ++part)

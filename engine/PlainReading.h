@@ -114,10 +114,6 @@ private:
     QSet<char32_t> m_backwardsAstral;
 };
 
-// The decorations at both ends of a variant: the longest run of decoration characters
-// at the start whose mirror image ends the text. Returns the text between them.
-QString withoutDecorations(const QString &variant);
-
 // A reader of Classic and every shipped style (Mixed, which repeats the others, last),
 // told that maker made the text when maker is given. The folders default to the
 // program's; the program's shipped tables are read once and kept.

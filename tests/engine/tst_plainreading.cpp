@@ -218,6 +218,8 @@ private slots:
         QTest::newRow("a word the style can have written joins") << QStringLiteral("xoq \u029E\u0254\u1D09N") << "Nick box";
         QTest::newRow("two styles, two runs") << QStringLiteral("Hello \u029E\u0254\u1D09N and x\u0258\u042F")
                                               << "Hello Nick and Rex";
+        QTest::newRow("an emoji stays whole, turned round") << QStringLiteral("\U0001F600\u029E\u0254\u1D09N")
+                                                            << QStringLiteral("Nick\U0001F600");
         QTest::newRow("forwards and backwards") << QStringLiteral("\U0001D40D\U0001D422\U0001D41C\U0001D424 \u029E\u0254\u1D09N")
                                                 << "Nick Nick";
     }
