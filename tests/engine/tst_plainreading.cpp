@@ -102,6 +102,7 @@ const QStringList OrdinaryTexts = {
     QStringLiteral("\u0418\u0432\u0430\u043d \u041f\u0435\u0442\u0440\u043e\u0432"),
     QStringLiteral("\u1f08\u03b8\u1fc6\u03bd\u03b1\u03b9"),
     QStringLiteral("\u0130stanbul na\u00efve caf\u00e9"),
+    QStringLiteral("h\u00f3zh\u01eb\u0301"),
     QStringLiteral("\u6771\u4eac \u30bf\u30ef\u30fc"),
     QStringLiteral("Nick\U0001F600"),
 };
