@@ -178,12 +178,27 @@ private slots:
     {
         QTest::addColumn<QString>("style");
         QTest::newRow("told nothing") << QString();
-        // A style written forwards has no ordinary character among its look-alikes.
+        // Told a style, a text holding one of its look-alikes is its own (Small Capitals'
+        // Q is ǫ); told any other written forwards, the texts are still ordinary.
+        int told = 0;
         for (const QString &style : shippedStyles()) {
             const LetterTable table = tableOf(style);
-            if (style != QLatin1String("Mixed") && !table.rightToLeft())
+            bool holdsLookAlike = false;
+            for (int slot = 0; slot < 2 * LetterTable::SlotCount + LetterTable::DigitCount; ++slot) {
+                const QStringList &pieces = slot < 2 * LetterTable::SlotCount
+                    ? table.pieces(slot % LetterTable::SlotCount, slot >= LetterTable::SlotCount)
+                    : table.digitPieces(slot - 2 * LetterTable::SlotCount);
+                for (const QString &piece : pieces) {
+                    for (const QString &text : OrdinaryTexts)
+                        holdsLookAlike = holdsLookAlike || (!piece.isEmpty() && text.contains(piece));
+                }
+            }
+            if (!holdsLookAlike && !table.rightToLeft()) {
                 QTest::newRow(qPrintable(QStringLiteral("told ") + style)) << style;
+                ++told;
+            }
         }
+        QVERIFY(told >= 15);
     }
 
     void ordinaryTexts()
