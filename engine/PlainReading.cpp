@@ -1,16 +1,14 @@
 #include "PlainReading.h"
 
 #include "Decorations.h"
+#include "Graphemes.h"
 #include "LetterTable.h"
 #include "Styles.h"
 
 #include <Platform.h>
 
 #include <QBitArray>
-#include <QDir>
-#include <QFileInfo>
 #include <QMutex>
-#include <QTextBoundaryFinder>
 #include <QVarLengthArray>
 
 #include <unicode/unorm2.h>
@@ -622,24 +620,15 @@ void PlainReader::readBackwards(QStringView run, const LookAlikeIndex &own, bool
     Output reading;
     readSpan(run.sliced(k, run.size() - 2 * k), &own, ordinary, reading);
     appendText(out, run.left(k));
-    if (std::all_of(reading.begin(), reading.end(), [](QChar c) { return c.unicode() < 0x0300 && c != u'\r'; })) {
-        // Letters, digits and their precomposed accents: a character is a cluster (CR LF,
-        // the one pair below U+0300 that is one, aside).
+    const QStringView text(reading.constData(), reading.size());
+    if (oneClusterPerCharacter(text)) {
         for (qsizetype p = reading.size() - 1; p >= 0; --p)
             out.append(reading.at(p));
-        appendText(out, run.right(k));
-        return;
+    } else {
+        const GraphemeBoundaries clusters = graphemeBoundaries(text);
+        for (qsizetype c = clusters.size() - 1; c > 0; --c)
+            appendText(out, text.sliced(clusters[c - 1], clusters[c] - clusters[c - 1]));
     }
-    const QString text(reading.constData(), reading.size());
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
-    QList<QStringView> parts;
-    qsizetype from = 0;
-    for (qsizetype to = clusters.toNextBoundary(); to > 0; to = clusters.toNextBoundary()) {
-        parts.append(QStringView(text).sliced(from, to - from));
-        from = to;
-    }
-    for (auto part = parts.crbegin(); part != parts.crend(); ++part)
-        appendText(out, *part);
     appendText(out, run.right(k));
 }
 
@@ -692,14 +681,17 @@ PlainReader plainReaderOf(const LetterTable *maker, const QString &stylesFolder,
     PlainReader reader;
     if (maker)
         reader.setMaker(*maker);
-    const QString mixed = stylesFolder + QStringLiteral("/Mixed.dat");
+    // Mixed, which repeats the others, comes after Classic.
     QStringList files;
-    const QStringList styles = QDir(stylesFolder).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
-    for (const QString &style : styles)
-        files.append(stylesFolder + u'/' + style);
-    files.removeAll(mixed);
+    QString mixed;
+    for (const StyleFile &style : styleFilesIn(stylesFolder)) {
+        if (style.name == QLatin1String("Mixed"))
+            mixed = style.path;
+        else
+            files.append(style.path);
+    }
     files.append(classicFile);
-    if (QFileInfo::exists(mixed))
+    if (!mixed.isEmpty())
         files.append(mixed);
     for (const QString &file : files) {
         LetterTable table;
