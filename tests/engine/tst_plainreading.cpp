@@ -50,18 +50,12 @@ bool sharesCases(const LetterTable &table)
     return false;
 }
 
-struct Variant
+// A variant as the program makes it: width decoration characters a side, a random
+// width for 0.
+QString variantOf(const QString &nick, const LetterTable &table, RandomSource &random, int width)
 {
-    QString left;
-    QString nick;
-    QString right;
-    QString whole() const { return left + nick + right; }
-};
-
-Variant variantOf(const QString &nick, const LetterTable &table, RandomSource &random, int width)
-{
-    const QString left = width > 0 ? RandomWeirdChars(0, qint16(width), random) : RandomWeirdChars(1, 0, random);
-    return {left, ModifyNick(nick, table, random), MirrorWeird(left)};
+    const DecorationRule rule = width > 0 ? DecorationRule::ofWidth(width) : DecorationRule::ofRandomWidth();
+    return VariantMaker(table).next(nick, rule, random);
 }
 
 // A generator that goes the same way at every run, however often it is reseeded.
@@ -134,7 +128,7 @@ private slots:
         ClockRandom random = seededRandom();
         for (const QString &nick : Nicks) {
             for (int i = 0; i < 40; ++i) {
-                const QString variant = variantOf(nick, table, random, i % 11).whole();
+                const QString variant = variantOf(nick, table, random, i % 11);
                 for (const PlainReader *r : {&reader(), &told}) {
                     const QString plain = r->read(variant);
                     QVERIFY2(plain.compare(nick, cs) == 0, qPrintable(QStringLiteral("'%1' reads as '%2'%3")
@@ -169,7 +163,7 @@ private slots:
         QVERIFY2(letters.size() >= 7, qPrintable(letters));
         ClockRandom random = seededRandom();
         for (int i = 0; i < 200; ++i) {
-            const QString variant = variantOf(letters, mixed, random, 0).whole();
+            const QString variant = variantOf(letters, mixed, random, 0);
             QCOMPARE(told.read(variant).toLower(), letters);
         }
     }
@@ -263,9 +257,11 @@ private slots:
         ClockRandom random = seededRandom();
         for (const QString &nick : Nicks) {
             for (int i = 0; i < 20; ++i) {
-                const Variant variant = variantOf(nick, table, random, i % 4);
-                const QString text = QStringLiteral("Hello ") + variant.whole() + QStringLiteral(" there!");
-                QCOMPARE(reader().read(text), QStringLiteral("Hello ") + variant.left + nick + variant.right + QStringLiteral(" there!"));
+                const QString left = RandomWeirdChars(0, qint16(i % 4), random);
+                const DecorationPair pair{left, MirrorWeird(left)};
+                const QString variant = VariantMaker(table).next(nick, DecorationRule::ofPair(pair), random);
+                const QString text = QStringLiteral("Hello ") + variant + QStringLiteral(" there!");
+                QCOMPARE(reader().read(text), QStringLiteral("Hello ") + pair.left + nick + pair.right + QStringLiteral(" there!"));
             }
         }
     }
