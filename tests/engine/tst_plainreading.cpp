@@ -142,9 +142,9 @@ private slots:
     {
         // Mixed repeats Classic's look-alikes, and some of those stand for two letters
         // ('|' for I and L) or are letters of their own (ß), and two of them may make a
-        // third ('|' and '_)' read as '|_' and ')'); every letter without such a look-alike
-        // reads back, up to its case, when the reading is told it is Mixed and the letters
-        // stand apart.
+        // third ('|' for I and '_)' for J read as '|_', an L, and ')'); every letter
+        // without such a look-alike reads back, up to its case, when the reading is told
+        // it is Mixed and the letters stand apart.
         const LetterTable mixed = tableOf(QStringLiteral("Mixed"));
         const PlainReader told = plainReaderOf(&mixed, StylesDir, LettersDat);
         QString letters;
