@@ -1,13 +1,12 @@
 #include "Inputs.h"
 
 #include "Messages.h"
+#include "NameMatching.h"
 #include "ParsedOptions.h"
-#include "StyleNames.h"
 
 #include <Platform.h>
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <unistd.h>
 
@@ -16,26 +15,26 @@ bool textsFromStandardInput(const QStringList &given)
     return given.isEmpty() || given == QStringList{QStringLiteral("-")};
 }
 
-QStringList textsFrom(const QStringList &given)
+int forEachText(const QStringList &given, const std::function<bool(const QString &text)> &each)
 {
-    if (!textsFromStandardInput(given))
-        return given;
-    QStringList lines;
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        return lines;
-    // Read whole: a pipe may not know it is at its end until a read comes back empty.
-    const QByteArray bytes = in.readAll();
-    QList<QByteArray> raw = bytes.split('\n');
-    if (!raw.isEmpty() && raw.last().isEmpty())
-        raw.removeLast();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    for (QByteArray &line : raw) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines.append(utf8(line));
+    if (!textsFromStandardInput(given)) {
+        for (const QString &text : given) {
+            if (!each(text))
+                break;
+        }
+        return ExitDone;
     }
-    return lines;
+    LineReader lines(STDIN_FILENO);
+    QByteArray line;
+    while (lines.next(line)) {
+        if (!each(decodeArgument(line)))
+            return ExitDone;
+    }
+    if (!lines.error().isEmpty()) {
+        printError(QStringLiteral("cannot read standard input: %1").arg(lines.error()));
+        return ExitFileFailure;
+    }
+    return ExitDone;
 }
 
 TargetList loadTargetsSaying()
@@ -49,6 +48,17 @@ TargetList loadTargetsSaying()
 QStringList styleNames()
 {
     return QStringList{classicStyleName()} + shippedStyleNames();
+}
+
+int unknownTarget(const TargetList &list, const QString &name)
+{
+    QStringList names;
+    for (const Target &target : list.targets)
+        names.append(target.name);
+    if (names.isEmpty())
+        return usageError(QStringLiteral("unknown target '%1': there are no targets").arg(name));
+    return usageError(QStringLiteral("unknown target '%1'; the nearest is '%2' (see --list-targets)")
+                          .arg(name, nearestName(name, names)));
 }
 
 qsizetype controlCharacterIn(const QString &text)
@@ -101,10 +111,10 @@ std::optional<LetterSource> letterSourceFrom(const ParsedOptions &options, int *
     }
     const QString given = options.isSet(OptionId::Style) ? options.value(OptionId::Style) : classicStyleName();
     const QStringList known = styleNames();
-    const QString name = styleNameMatching(given, known);
+    const QString name = nameMatching(given, known);
     if (name.isEmpty()) {
         *status = usageError(QStringLiteral("unknown style '%1'; the nearest is '%2' (see --list-styles)")
-                                 .arg(given, nearestStyleName(given, known)));
+                                 .arg(given, nearestName(given, known)));
         return std::nullopt;
     }
     const QString path = styleLetterFilePath(name);
