@@ -1,5 +1,6 @@
 // Letters a second through the variant maker (letters only: an empty pair of the
-// user's own), with the clock-seeded generator; then decorations a second.
+// user's own), with the clock-seeded generator; then decorations a second; then the
+// plain reading: building its reader, and lines read a second.
 #include <Engine.h>
 
 #include <QElapsedTimer>
@@ -30,16 +31,66 @@ void benchLetters(const QString &name, const LetterTable &table, RandomSource &r
                         << " million letters a second (" << millions(cpuSeconds)
                         << " per second of processor time; " << produced << " UTF-16 units made)\n";
 }
+
+// The plain reading: building the reader of every shipped table, and lines read a
+// second, for variants of each shipped style and for ordinary text.
+void benchPlainReading(RandomSource &random)
+{
+    const QString styles = QStringLiteral(ZORBEL2_STYLES_DIR);
+    const QString classic = QStringLiteral(ZORBEL2_LETTERS_DAT);
+    QElapsedTimer timer;
+    timer.start();
+    const int builds = 20;
+    for (int i = 0; i < builds; ++i)
+        plainReaderOf(nullptr, styles, classic);
+    QTextStream(stdout) << "Plain reader of every shipped table: " << qRound64(double(timer.nsecsElapsed()) / builds / 1e4) / 100.0
+                        << " ms to build\n";
+    const PlainReader reader = plainReaderOf(nullptr, styles, classic);
+
+    const auto benchLines = [&reader](const QString &name, const QStringList &lines) {
+        const int rounds = 1000000 / int(lines.size()) + 1;
+        qsizetype read = 0;
+        QElapsedTimer clock;
+        clock.start();
+        const std::clock_t cpuStart = std::clock();
+        for (int i = 0; i < rounds; ++i) {
+            for (const QString &line : lines)
+                read += reader.read(line).size();
+        }
+        const double count = double(rounds) * double(lines.size());
+        const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        QTextStream(stdout) << "PlainReader::read, " << name << ": "
+                            << qRound64(count / (double(clock.nsecsElapsed()) / 1e9) / 1e3) << " thousand lines a second ("
+                            << qRound64(count / cpuSeconds / 1e3) << " per second of processor time; " << read << " units read)\n";
+    };
+    const QString nick = QStringLiteral("Zo\u00EB Gamer 1984");
+    for (const StyleFile &file : styleFilesIn(styles)) {
+        LetterTable style;
+        loadLetterTable(style, file.path);
+        const VariantMaker maker(style);
+        QStringList lines;
+        for (int i = 0; i < 64; ++i)
+            lines.append(maker.next(nick, DecorationRule::ofRandomWidth(), random));
+        benchLines(QStringLiteral("variants of ") + file.name, lines);
+    }
+    benchLines(QStringLiteral("ordinary text"), {QStringLiteral("[Clan]Nick"), QStringLiteral("Jos\u00E9 M\u00FCller"),
+                                                 QStringLiteral("Stra\u00DFe 42"), QStringLiteral("xXSniperXx")});
+}
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
+    ClockRandom random;
+    // "plain" measures the plain reading alone.
+    if (argc > 1 && QByteArray(argv[1]) == "plain") {
+        benchPlainReading(random);
+        return 0;
+    }
     LetterTable table;
     for (int n = 0; n < LetterTable::SlotCount; ++n) {
         const QChar upper(u'A' + n);
         table.store(n, QStringLiteral("%1 %2 4 @ /\\ |< %1%1 ").arg(upper, upper.toLower()));
     }
-    ClockRandom random;
     benchLetters("Windows-1252 style", table, random);
 
     // A style of astral-plane characters with the cases apart: the bold, fraktur and
@@ -81,5 +132,7 @@ int main()
         decorations = maker.next(QString(), DecorationRule::ofRandomWidth(), random);
     QTextStream(stdout) << "decorations of a random width and their mirror images: "
                         << qRound64(rounds / (double(timer.nsecsElapsed()) / 1e9) / 1e3) << " thousand pairs a second\n";
+
+    benchPlainReading(random);
     return 0;
 }

@@ -1,16 +1,23 @@
 #include "Inputs.h"
 
 #include "Messages.h"
-
 #include "NameMatching.h"
+#include "ParsedOptions.h"
 
 #include <Platform.h>
 
+#include <QFile>
+
 #include <unistd.h>
+
+bool textsFromStandardInput(const QStringList &given)
+{
+    return given.isEmpty() || given == QStringList{QStringLiteral("-")};
+}
 
 int forEachText(const QStringList &given, const std::function<bool(const QString &text)> &each)
 {
-    if (!given.isEmpty() && given != QStringList{QStringLiteral("-")}) {
+    if (!textsFromStandardInput(given)) {
         for (const QString &text : given) {
             if (!each(text))
                 break;
@@ -52,4 +59,85 @@ int unknownTarget(const TargetList &list, const QString &name)
         return usageError(QStringLiteral("unknown target '%1': there are no targets").arg(name));
     return usageError(QStringLiteral("unknown target '%1'; the nearest is '%2' (see --list-targets)")
                           .arg(name, nearestName(name, names)));
+}
+
+qsizetype controlCharacterIn(const QString &text)
+{
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        const char16_t c = text.at(p).unicode();
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            return p;
+    }
+    return -1;
+}
+
+namespace {
+// The first line of the table whose look-alikes could put a control character in a
+// variant, with the character.
+QString controlCharacterInTable(const LetterTable &table)
+{
+    constexpr int Slots = LetterTable::SlotCount;
+    for (int line = 1; line <= 2 * Slots + LetterTable::DigitCount; ++line) {
+        if (line > Slots && line <= 2 * Slots && !table.casesApart())
+            continue; // the small letters read the capitals' lines
+        const QStringList &pieces = line <= 2 * Slots ? table.pieces((line - 1) % Slots, line > Slots)
+                                                      : table.digitPieces(line - 1 - 2 * Slots);
+        for (qsizetype k = 0; k < drawableLookAlikes(pieces); ++k) {
+            const qsizetype at = controlCharacterIn(pieces[k]);
+            if (at >= 0)
+                return QStringLiteral("line %1 holds a control character (%2) in a look-alike")
+                    .arg(line)
+                    .arg(describeCharacter(pieces[k].at(at).unicode()));
+        }
+    }
+    return QString();
+}
+} // namespace
+
+std::optional<LetterSource> letterSourceFrom(const ParsedOptions &options, int *status)
+{
+    if (options.isSet(OptionId::Style) && options.isSet(OptionId::Letters)) {
+        *status = usageError(QStringLiteral("--letters and --style cannot go together"));
+        return std::nullopt;
+    }
+    LetterSource source;
+    if (options.isSet(OptionId::Letters)) {
+        const QString file = options.value(OptionId::Letters);
+        source.shownName = file;
+        source.chosen = true;
+        source.fromStandardInput = file == QLatin1String("-");
+        source.path = encodeArgument(file);
+        return source;
+    }
+    const QString given = options.isSet(OptionId::Style) ? options.value(OptionId::Style) : classicStyleName();
+    const QStringList known = styleNames();
+    const QString name = nameMatching(given, known);
+    if (name.isEmpty()) {
+        *status = usageError(QStringLiteral("unknown style '%1'; the nearest is '%2' (see --list-styles)")
+                                 .arg(given, nearestName(given, known)));
+        return std::nullopt;
+    }
+    const QString path = styleLetterFilePath(name);
+    source.shownName = path;
+    source.path = QFile::encodeName(path);
+    return source;
+}
+
+bool loadLetterSource(LetterTable &table, const LetterSource &source)
+{
+    QString detail;
+    const LetterFileProblem problem =
+        source.fromStandardInput
+            ? loadChosenLetterFile(table, STDIN_FILENO, &detail)
+            : loadChosenLetterFile(table, source.path, &detail, source.chosen ? MaxChosenLetterFileSize : -1);
+    // Unlike the window, which would show them, no output line may hold one.
+    const QString failure = problem == LetterFileProblem::None ? controlCharacterInTable(table)
+                                                               : letterFileProblemText(problem, detail);
+    if (failure.isEmpty())
+        return true;
+    if (source.fromStandardInput)
+        printError(QStringLiteral("cannot use the letter file from standard input: %1").arg(failure));
+    else
+        printError(QStringLiteral("cannot use the letter file '%1': %2").arg(source.shownName, failure));
+    return false;
 }

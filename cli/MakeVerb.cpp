@@ -2,14 +2,11 @@
 #include "Inputs.h"
 #include "Messages.h"
 #include "ParsedOptions.h"
-#include "NameMatching.h"
 #include "Utf8Output.h"
 #include "Verbs.h"
 
 #include <Engine.h>
 #include <Platform.h>
-
-#include <QFile>
 
 #include <limits>
 #include <optional>
@@ -42,17 +39,6 @@ std::optional<quint64> numberIn(const QString &text, quint64 min, quint64 max)
     return value;
 }
 
-// The first character that has no place on an output line (C0, DEL, C1), or -1.
-qsizetype controlCharacterIn(const QString &text)
-{
-    for (qsizetype p = 0; p < text.size(); ++p) {
-        const char16_t c = text.at(p).unicode();
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
-            return p;
-    }
-    return -1;
-}
-
 // A refusal of text given on the command line that has no place in a variant: a
 // character that would break an output line, or bytes that are no text at all.
 std::optional<QString> textProblem(const QString &text, const QString &what)
@@ -65,48 +51,6 @@ std::optional<QString> textProblem(const QString &text, const QString &what)
     if (notUtf8 >= 0)
         return QStringLiteral("%1 cannot be used: %2").arg(what, notUtf8Text(notUtf8));
     return std::nullopt;
-}
-
-// The first line of the table whose look-alikes could put a control character in a
-// variant, with the character.
-QString controlCharacterInTable(const LetterTable &table)
-{
-    constexpr int Slots = LetterTable::SlotCount;
-    for (int line = 1; line <= 2 * Slots + LetterTable::DigitCount; ++line) {
-        if (line > Slots && line <= 2 * Slots && !table.casesApart())
-            continue; // the small letters read the capitals' lines
-        const QStringList &pieces = line <= 2 * Slots ? table.pieces((line - 1) % Slots, line > Slots)
-                                                      : table.digitPieces(line - 1 - 2 * Slots);
-        for (qsizetype k = 0; k < drawableLookAlikes(pieces); ++k) {
-            const qsizetype at = controlCharacterIn(pieces[k]);
-            if (at >= 0)
-                return QStringLiteral("line %1 holds a control character (%2) in a look-alike")
-                    .arg(line)
-                    .arg(describeCharacter(pieces[k].at(at).unicode()));
-        }
-    }
-    return QString();
-}
-
-struct LetterSource
-{
-    QString shownName;    // as the messages give it
-    QByteArray path;      // as the system knows it
-    bool fromStandardInput = false;
-    bool chosen = false;  // a file of the user's own, held to the size bound
-};
-
-// Why the letter file cannot be used, or an empty text when the table is usable.
-QString loadFailure(LetterTable &table, const LetterSource &source)
-{
-    QString detail;
-    const LetterFileProblem problem =
-        source.fromStandardInput
-            ? loadChosenLetterFile(table, STDIN_FILENO, &detail)
-            : loadChosenLetterFile(table, source.path, &detail, source.chosen ? MaxChosenLetterFileSize : -1);
-    if (problem == LetterFileProblem::None)
-        return controlCharacterInTable(table); // unlike the window, which would show them
-    return letterFileProblemText(problem, detail);
 }
 
 struct Request
@@ -137,14 +81,8 @@ QString writeVariants(Utf8Output &out, const QString &nick, const Request &reque
 int generate(const Request &request)
 {
     LetterTable table;
-    const QString failure = loadFailure(table, request.letters);
-    if (!failure.isEmpty()) {
-        if (request.letters.fromStandardInput)
-            printError(QStringLiteral("cannot use the letter file from standard input: %1").arg(failure));
-        else
-            printError(QStringLiteral("cannot use the letter file '%1': %2").arg(request.letters.shownName, failure));
+    if (!loadLetterSource(table, request.letters))
         return ExitFileFailure;
-    }
 
     // A seed stands in for the clock, so the same run gives the same variants anywhere.
     const quint64 seed = request.seed.value_or(0);
@@ -266,27 +204,12 @@ std::optional<Request> requestFrom(const ParsedOptions &options, int *status)
             request.decoration = DecorationRule::ofPair(completeDecorationPair(given));
     }
 
-    if (options.isSet(OptionId::Style) && options.isSet(OptionId::Letters))
-        return refuse(QStringLiteral("--letters and --style cannot go together"));
-    if (options.isSet(OptionId::Letters)) {
-        const QString file = options.value(OptionId::Letters);
-        request.letters.shownName = file;
-        request.letters.chosen = true;
-        request.letters.fromStandardInput = file == QLatin1String("-");
-        request.letters.path = encodeArgument(file);
-        if (request.letters.fromStandardInput && request.nicksFromStandardInput)
-            return refuse(QStringLiteral("standard input cannot hold both the letter file and the nicks"));
-    } else {
-        const QString given = options.isSet(OptionId::Style) ? options.value(OptionId::Style) : classicStyleName();
-        const QStringList known = styleNames();
-        const QString name = nameMatching(given, known);
-        if (name.isEmpty())
-            return refuse(QStringLiteral("unknown style '%1'; the nearest is '%2' (see --list-styles)")
-                              .arg(given, nearestName(given, known)));
-        const QString path = styleLetterFilePath(name);
-        request.letters.shownName = path;
-        request.letters.path = QFile::encodeName(path);
-    }
+    const std::optional<LetterSource> letters = letterSourceFrom(options, status);
+    if (!letters)
+        return std::nullopt;
+    request.letters = *letters;
+    if (request.letters.fromStandardInput && request.nicksFromStandardInput)
+        return refuse(QStringLiteral("standard input cannot hold both the letter file and the nicks"));
     if (options.isSet(OptionId::Target)) {
         const TargetList targets = loadTargetsSaying();
         const Target *target = findTarget(targets, options.value(OptionId::Target));

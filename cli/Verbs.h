@@ -10,7 +10,7 @@ int listStyles();
 int listTargets();
 // --check: how each text fits each target, or the one of --target.
 int checkTexts(const ParsedOptions &options);
-// --plain: each text read back as plain text.
+// --plain: each text read back as plain text, with the table of -s or --letters first.
 int readPlain(const ParsedOptions &options);
 // Variants of a nick, or of every nick on standard input.
 int makeVariants(const ParsedOptions &options);

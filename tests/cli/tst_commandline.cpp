@@ -421,6 +421,13 @@ private slots:
         QTest::newRow("--seed takes a value") << QStringList{"--seed", "-sync", "ab"} << "the seed .*, not '-sync'";
         QTest::newRow("--style Fusion is a style of ours")
             << QStringList{"--style", "Fusion", "ab"} << "unknown style 'Fusion'; .*";
+        // --plain takes the table that made the text as variants take theirs.
+        QTest::newRow("--plain, unknown style") << QStringList{"--plain", "-s", "Nope", "ab"}
+                                                << "unknown style 'Nope'; the nearest is '.*' \\(see --list-styles\\)";
+        QTest::newRow("--plain, --letters with --style")
+            << QStringList{"--plain", "--letters", fixture("own.dat"), "-s", "Tall", "ab"} << "--letters and --style .*";
+        QTest::newRow("--plain, letter file and texts on standard input")
+            << QStringList{"--plain", "--letters", "-"} << "standard input cannot hold both the letter file and the texts";
     }
 
     void usageErrors()
@@ -454,6 +461,10 @@ private slots:
                                   << "it is a folder";
         QTest::newRow("no Letters.dat beside the program")
             << QStringList{"ab"} << true << m_bare.filePath("Letters.dat") << "no such file";
+        QTest::newRow("--plain, missing") << QStringList{"--plain", "--letters", fixture("nope.dat"), "ab"} << false
+                                          << fixture("nope.dat") << "no such file";
+        QTest::newRow("--plain -s Classic, no Letters.dat beside the program")
+            << QStringList{"--plain", "-s", "Classic", "ab"} << true << m_bare.filePath("Letters.dat") << "no such file";
     }
 
     void letterFileErrors()
@@ -906,6 +917,16 @@ private slots:
                                << QByteArray() << "Nick\nab\n";
         QTest::newRow("standard input") << QStringList{"--plain", "-"}
                                         << QStringLiteral("((\U0001D40D\U0001D422))\r\n\U0001D7D8\n").toUtf8() << "Ni\n0\n";
+        // Classic here writes A as "A0": told nothing, that is ordinary text.
+        QTest::newRow("told nothing, plain characters stay") << QStringList{"--plain", "A0B0", "[Clan]Nick", "<3"}
+                                                             << QByteArray() << "A0B0\n[Clan]Nick\n<3\n";
+        QTest::newRow("told Classic") << QStringList{"--plain", "-s", "classic", "A0B0"} << QByteArray() << "AB\n";
+        QTest::newRow("told a letter file") << QStringList{"--plain", "--letters", fixture("own.dat"), "A5B5", "A0B0"}
+                                            << QByteArray() << "AB\nA0B0\n";
+        QTest::newRow("told a letter file on standard input")
+            << QStringList{"--plain", "--letters", "-", "A5B5"} << letterFile("5") << "AB\n";
+        QTest::newRow("told a style written backwards")
+            << QStringList{"--plain", "--style", "Backwards", QStringLiteral("Hi B\u00baA\u00ba")} << QByteArray() << "Hi AB\n";
     }
 
     void plain()

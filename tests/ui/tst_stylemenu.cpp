@@ -281,6 +281,26 @@ private slots:
         }
     }
 
+    void noteReadsWithTheListsTable()
+    {
+        // A file whose one look-alike is plain ASCII ('|' for Z): the note of a variant it
+        // made reads it as the letter, where a text of no known making reads as itself.
+        const QString path = m_dir.filePath(QStringLiteral("bar.dat"));
+        writeFile(path, QByteArray("\r\n").repeated(25) + "| \r\n");
+        MainWindowFixture f;
+        f.showAndWait();
+        OpenDialogDriver driver;
+        QCOMPARE(openLetterFile(f, path, driver), QString());
+        QTest::mouseClick(f.optOptions(1), Qt::LeftButton);
+        f.txtLeft()->clear();
+        f.txtRight()->clear();
+        f.generate(QStringLiteral("Zed"), 1);
+        QCOMPARE(f.items(), QStringList{QStringLiteral("|ed")});
+        const QStringList note = f.lvModified()->item(0)->toolTip().split(u'\n');
+        QVERIFY2(note.contains(QStringLiteral("Reads as: ") + noteQuote(QStringLiteral("Zed"))), qPrintable(note.join(u'\n')));
+        QCOMPARE(programPlainReader().read(QStringLiteral("|ed")), QStringLiteral("|ed"));
+    }
+
     // The opened file's entry, clicked after the file went away: refused, Bold stays.
     void fileEntryWhoseFileIsGone()
     {
