@@ -11,3 +11,5 @@
 #include "Target.h"
 #include "TargetGeneration.h"
 #include "Targets.h"
+#include "ViewerSystem.h"
+#include "ViewerSystems.h"

@@ -73,7 +73,8 @@ FileBytes readDescriptorBytes(int descriptor, qint64 limit)
     return result;
 }
 
-FileBytes readFileBytes(const QByteArray &path, qint64 limit)
+namespace {
+FileBytes readPathBytes(const QByteArray &path, qint64 limit, bool regularOnly)
 {
     FileBytes result;
     if (path.isEmpty()) {
@@ -81,9 +82,11 @@ FileBytes readFileBytes(const QByteArray &path, qint64 limit)
         result.error = systemError(ENOENT);
         return result;
     }
+    // Opening a FIFO waits for a writer unless it is opened without blocking.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (regularOnly ? O_NONBLOCK : 0);
     int descriptor = -1;
     do
-        descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        descriptor = ::open(path.constData(), flags);
     while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) {
         const int code = errno;
@@ -98,7 +101,27 @@ FileBytes readFileBytes(const QByteArray &path, qint64 limit)
         }
         return result;
     }
+    if (regularOnly) {
+        struct stat info {};
+        if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+            result.outcome = S_ISDIR(info.st_mode) ? FileBytes::Folder : FileBytes::OpenFailed;
+            result.error = S_ISDIR(info.st_mode) ? systemError(EISDIR) : QStringLiteral("not a regular file");
+            ::close(descriptor);
+            return result;
+        }
+    }
     result = readDescriptorBytes(descriptor, limit);
     ::close(descriptor);
     return result;
+}
+} // namespace
+
+FileBytes readFileBytes(const QByteArray &path, qint64 limit)
+{
+    return readPathBytes(path, limit, false);
+}
+
+FileBytes readRegularFileBytes(const QByteArray &path, qint64 limit)
+{
+    return readPathBytes(path, limit, true);
 }

@@ -28,5 +28,8 @@ struct FileBytes
 // Reads the file at the path, given as the bytes the system knows it by. limit < 0 means
 // no limit; otherwise a file of more bytes than limit is not read at all.
 FileBytes readFileBytes(const QByteArray &path, qint64 limit = -1);
+// The same for a file that must be a regular one: anything else (a pipe, a device, a
+// folder) is refused without waiting on it, as OpenFailed with error saying why.
+FileBytes readRegularFileBytes(const QByteArray &path, qint64 limit = -1);
 // The same for a descriptor that is already open (standard input); it stays open.
 FileBytes readDescriptorBytes(int descriptor, qint64 limit = -1);

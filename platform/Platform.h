@@ -6,6 +6,7 @@
 #include "AppIdentity.h"
 #include "Conversions.h"
 #include "FileBytes.h"
+#include "InstalledFonts.h"
 #include "PropertyBag.h"
 #include "RuntimeError.h"
 #include "SettingsStore.h"
