@@ -269,23 +269,46 @@ std::optional<ViewerSystem> readViewerFile(const QString &path, QString *error)
     return parseViewer(text, path, error);
 }
 
-std::vector<QString> unshownOn(const QString &text, const ViewerSystem &system)
+namespace {
+// Visits the text's grapheme clusters in order.
+template <typename F>
+void forEachCluster(const QString &text, F &&visit)
 {
-    std::vector<QString> unshown;
     // Below the combining marks, with no surrogates and no CR LF, every character is a
     // cluster of its own: most names, without the boundary finder.
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x0300 && c != u'\r'; })) {
         for (qsizetype p = 0; p < text.size(); ++p)
-            checkCluster(QStringView(text).mid(p, 1), system, unshown);
-        return unshown;
+            visit(p, QStringView(text).mid(p, 1));
+        return;
     }
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
     for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
-        checkCluster(QStringView(text).mid(start, end - start), system, unshown);
+        visit(start, QStringView(text).mid(start, end - start));
         start = end;
     }
+}
+} // namespace
+
+std::vector<QString> unshownOn(const QString &text, const ViewerSystem &system)
+{
+    std::vector<QString> unshown;
+    forEachCluster(text, [&](qsizetype, QStringView cluster) { checkCluster(cluster, system, unshown); });
     return unshown;
+}
+
+std::vector<std::pair<qsizetype, qsizetype>> emojiPictures(const QString &text)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> pictures;
+    // Every emoji has a character from U+203C on, or the emoji variation selector.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x203C; }))
+        return pictures;
+    forEachCluster(text, [&](qsizetype start, QStringView cluster) {
+        if (u_stringHasBinaryProperty(reinterpret_cast<const UChar *>(cluster.utf16()), int32_t(cluster.size()),
+                                      UCHAR_RGI_EMOJI))
+            pictures.emplace_back(start, cluster.size());
+    });
+    return pictures;
 }
 
 bool showsWhole(const QString &text, const ViewerSystem &system)

@@ -79,3 +79,8 @@ bool showsWhole(const QString &text, const ViewerSystem &system);
 // What unshownOn found, for a reader: each piece followed by its code points,
 // "𝐍 (U+1D40D) 👨‍👩‍👧 (U+1F468 U+200D U+1F469 U+200D U+1F467)".
 QString describeUnshown(const std::vector<QString> &pieces);
+
+// The stretches of a text that Unicode recommends drawing as one emoji picture each (an
+// emoji, a joined family, a hand with its skin tone, a flag, a keycap), as start and
+// length in UTF-16 units, in order.
+std::vector<std::pair<qsizetype, qsizetype>> emojiPictures(const QString &text);

@@ -149,6 +149,28 @@ private slots:
         QCOMPARE(describeUnshown(unshownOn(text, shippedSystem(system))), unshown);
     }
 
+    // What the window draws in its emoji face: whole pictures, never a letter or a digit.
+    void emojiPictures_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("pictures"); // start, length, start, length ...
+        QTest::newRow("none") << QStringLiteral("Zo\u00EB 42 #*\u00A9") << QList<int>();
+        QTest::newRow("family and skin tone") << QStringLiteral("a") + Family + QStringLiteral("\U0001F44D\U0001F3FDb")
+                                              << QList<int>{1, 8, 9, 4};
+        QTest::newRow("keycap, flag, heart") << QStringLiteral("1\uFE0F\u20E3\U0001F1EB\U0001F1F7\u2764\uFE0F")
+                                             << QList<int>{0, 3, 3, 4, 7, 2};
+        QTest::newRow("circled M, no selector") << QStringLiteral("\u24C2\u2764") << QList<int>();
+    }
+    void emojiPictures()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, pictures);
+        QList<int> found;
+        for (const auto &[start, length] : ::emojiPictures(text))
+            found << int(start) << int(length);
+        QCOMPARE(found, pictures);
+    }
+
     void theNoteGroupsVersionsInRuns_data()
     {
         QTest::addColumn<QString>("text");

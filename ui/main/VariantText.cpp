@@ -1,0 +1,126 @@
+#include "VariantText.h"
+
+#include <Engine.h>
+
+#include <QApplication>
+#include <QPainter>
+
+#include <cmath>
+
+QString emojiFontFamily()
+{
+    return QStringLiteral("Noto Color Emoji");
+}
+
+void layOutVariant(QTextLayout &layout, const QFont &font)
+{
+    layout.setFont(font);
+    const QString text = layout.text();
+    QList<QTextLayout::FormatRange> formats;
+    const auto pictures = emojiPictures(text);
+    if (!pictures.empty()) {
+        QTextCharFormat emoji;
+        QFont emojiFont = font;
+        emojiFont.setFamilies(QStringList{emojiFontFamily()} + font.families());
+        emoji.setFont(emojiFont);
+        for (const auto &[start, length] : pictures)
+            formats.append({int(start), int(length), emoji});
+    }
+    layout.setFormats(formats);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+}
+
+void drawVariant(QPainter &painter, const QRect &rect, Qt::Alignment alignment, const QString &text,
+                 const QFont &font, bool elide)
+{
+    QTextLayout layout(text);
+    layOutVariant(layout, font);
+    const QTextLine line = layout.lineAt(0);
+    const qreal width = line.naturalTextWidth();
+    qreal x = rect.left();
+    if (alignment & Qt::AlignHCenter)
+        x += (rect.width() - width) / 2;
+    else if (alignment & Qt::AlignRight)
+        x += rect.width() - width;
+    const qreal y = (alignment & Qt::AlignVCenter) ? rect.top() + (rect.height() - line.height()) / 2 : rect.top();
+
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    if (elide && width > rect.width()) {
+        // The clusters that fit before the ellipsis, and the ellipsis after them.
+        const QString ellipsis(QChar(0x2026));
+        const qreal room = rect.width() - QFontMetricsF(font).horizontalAdvance(ellipsis);
+        int cut = 0;
+        for (int p = layout.nextCursorPosition(0); p > cut && p <= text.size(); p = layout.nextCursorPosition(p)) {
+            if (line.cursorToX(p) > room)
+                break;
+            cut = p;
+        }
+        const qreal cutX = rect.left() + line.cursorToX(cut);
+        painter.save();
+        painter.setClipRect(QRectF(rect.left(), rect.top(), cutX - rect.left(), rect.height()), Qt::IntersectClip);
+        layout.draw(&painter, QPointF(rect.left(), y));
+        painter.restore();
+        painter.setFont(font);
+        painter.drawText(QPointF(cutX, y + line.ascent()), ellipsis);
+    } else {
+        layout.draw(&painter, QPointF(x, y));
+    }
+    painter.restore();
+}
+
+void VariantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget *widget = opt.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+    const QString text = opt.text;
+    opt.text.clear();
+    painter->save();
+    // The row as the list draws it (background, selection, focus), without its text.
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (opt.state & QStyle::State_Active)   ? QPalette::Active
+                                                                              : QPalette::Inactive;
+    painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                  : QPalette::Text));
+    // The text's margin inside its rectangle, as the list's own drawing leaves it.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    // Within the row: its marks may not reach the rows beside it.
+    QRect drawn = textRect.adjusted(margin, 0, -margin, 0);
+    drawn.setTop(option.rect.top());
+    drawn.setBottom(option.rect.bottom());
+    drawVariant(*painter, drawn, Qt::AlignLeft | Qt::AlignVCenter, text, opt.font, true);
+    painter->restore();
+}
+
+QRegion VariantPreview::drawnArea() const
+{
+    QRegion area = contentsRect();
+    const QWidget *parent = parentWidget();
+    if (!parent)
+        return area;
+    // The controls after the label among its siblings lie over it.
+    const QObjectList &siblings = parent->children();
+    for (qsizetype k = siblings.indexOf(const_cast<VariantPreview *>(this)) + 1; k > 0 && k < siblings.size(); ++k) {
+        const auto *sibling = qobject_cast<const QWidget *>(siblings[k]);
+        if (sibling && sibling->isVisibleTo(parent) && !sibling->isWindow())
+            area -= QRect(mapFromParent(sibling->geometry().topLeft()), sibling->size());
+    }
+    return area;
+}
+
+void VariantPreview::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setClipRegion(drawnArea());
+    painter.setPen(palette().color(foregroundRole()));
+    drawVariant(painter, contentsRect(), alignment(), text(), font(), false);
+}
