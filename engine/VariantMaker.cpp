@@ -47,6 +47,7 @@ VariantMaker::VariantMaker(const LetterTable &table, const Target *target, std::
     m_table.setUtf8(table.utf8());
     // A style read upside down or in a mirror is written backwards for a target too.
     m_table.setRightToLeft(table.rightToLeft());
+    m_table.setAccentsAsTyped(table.accentsAsTyped());
     for (const char16_t c : WeirdCharSet) {
         // The right side mirrors the left, so a character serves only with its partner.
         const char16_t partner = mirrorPartner(c);

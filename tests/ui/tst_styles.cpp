@@ -428,8 +428,16 @@ private slots:
         QTest::newRow("Bold") << "Bold" << QStringLiteral("Zo\u00EB_U\u0308nal 42")
                               << QStringLiteral("\U0001D419\U0001D428\U0001D41E\u0308_\U0001D414\u0308"
                                                 "\U0001D427\U0001D41A\U0001D425 \U0001D7D2\U0001D7D0");
-        QTest::newRow("Circled") << "Circled" << QStringLiteral("\u00C71")
-                                 << QStringLiteral("\u24B8\u0327\u2460");
+        // The enclosed styles leave an accented letter as typed: no declared font puts the
+        // mark on the letter inside the enclosure.
+        QTest::newRow("Circled") << "Circled" << QStringLiteral("\u00C71Ce\u0301")
+                                 << QStringLiteral("\u00C7\u2460\u24B8e\u0301");
+        QTest::newRow("Negative Circled") << "Negative Circled" << QStringLiteral("Zo\u00EB")
+                                          << QStringLiteral("\U0001F169\U0001F15E\u00EB");
+        QTest::newRow("Squared") << "Squared" << QStringLiteral("\u00C5x") << QStringLiteral("\u00C5\U0001F147");
+        QTest::newRow("Negative Squared, as typed") << "Negative Squared" << QStringLiteral("\u00D6k")
+                                                    << QStringLiteral("\u00D6\U0001F17A");
+        QTest::newRow("Parenthesized") << "Parenthesized" << QStringLiteral("\u00E9a") << QStringLiteral("\u00E9\u249C");
         QTest::newRow("Strikethrough") << "Strikethrough" << QStringLiteral("\u00E90")
                                        << QStringLiteral("e\u0336\u03010\u0336");
         QTest::newRow("Parenthesized has no 0") << "Parenthesized" << QStringLiteral("a01")
