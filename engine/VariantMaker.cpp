@@ -87,6 +87,22 @@ bool VariantMaker::allowsAll(const QString &text) const
     return true;
 }
 
+QString VariantMaker::refusal(char32_t c) const
+{
+    // The target's word, or the first filter's that refuses the character.
+    if (m_rules.allows(c)) {
+        const QString character = QString::fromUcs4(&c, 1);
+        for (const VariantFilter *filter : m_filters) {
+            if (filter->allows(character))
+                continue;
+            const QString why = filter->problem(character);
+            if (!why.isEmpty())
+                return why;
+        }
+    }
+    return describeCharacter(c) + QStringLiteral(" not allowed");
+}
+
 QString VariantMaker::firstProblem(const QString &variant) const
 {
     QString problem = m_rules.firstProblem(variant);
@@ -193,9 +209,9 @@ QString VariantMaker::problem(const QString &nick, const DecorationRule &rule, R
             continue;
         const int slot = c < 128 ? slotOf(QChar(char16_t(c))) : -1;
         if (slot < 0)
-            return describeCharacter(c) + QStringLiteral(" not allowed");
+            return refusal(c);
         if (m_table.pieces(slot, c >= U'a').size() <= 1)
-            return describeCharacter(c) + QStringLiteral(" not allowed, nor any look-alike of it");
+            return refusal(c) + QStringLiteral(", nor any look-alike of it");
     }
     const DecorationPair *own = rule.pair();
     if (own) {
@@ -203,9 +219,9 @@ QString VariantMaker::problem(const QString &nick, const DecorationRule &rule, R
             const QList<uint> sideCodes = side->toUcs4();
             for (const uint code : sideCodes) {
                 if (!allows(char32_t(code)))
-                    return QStringLiteral("%1 side: %2 not allowed")
+                    return QStringLiteral("%1 side: %2")
                         .arg(side == &own->left ? QStringLiteral("left") : QStringLiteral("right"),
-                             describeCharacter(char32_t(code)));
+                             refusal(char32_t(code)));
             }
         }
     }

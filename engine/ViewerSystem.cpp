@@ -1,12 +1,12 @@
 #include "ViewerSystem.h"
 
+#include "Graphemes.h"
 #include "Target.h"
 
 #include <Platform.h>
 
 #include <QFile>
 #include <QStringDecoder>
-#include <QTextBoundaryFinder>
 
 #include <unicode/uchar.h>
 #include <unicode/uset.h>
@@ -270,23 +270,13 @@ std::optional<ViewerSystem> readViewerFile(const QString &path, QString *error)
 }
 
 namespace {
-// Visits the text's grapheme clusters in order.
+// Visits the text's grapheme clusters in order, with where each starts.
 template <typename F>
 void forEachCluster(const QString &text, F &&visit)
 {
-    // Below the combining marks, with no surrogates and no CR LF, every character is a
-    // cluster of its own: most names, without the boundary finder.
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x0300 && c != u'\r'; })) {
-        for (qsizetype p = 0; p < text.size(); ++p)
-            visit(p, QStringView(text).mid(p, 1));
-        return;
-    }
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
-        visit(start, QStringView(text).mid(start, end - start));
-        start = end;
-    }
+    const GraphemeBoundaries boundaries = graphemeBoundaries(text);
+    for (qsizetype k = 0; k + 1 < boundaries.size(); ++k)
+        visit(boundaries[k], QStringView(text).mid(boundaries[k], boundaries[k + 1] - boundaries[k]));
 }
 } // namespace
 

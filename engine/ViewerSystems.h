@@ -5,6 +5,7 @@
 // A file per system ("*.viewer"); a user's system of the same name as a shipped one
 // takes its place.
 
+#include "VariantMaker.h"
 #include "ViewerSystem.h"
 
 #include <QString>
@@ -50,8 +51,10 @@ std::optional<std::vector<ViewerSystem>> viewersNamed(const ViewerList &list, co
 // Empty for no systems.
 QString viewersNote(const QString &text, const std::vector<ViewerSystem> &systems);
 
-// What a text's look-alikes must show on: each of the chosen systems.
-class ShownOn
+// The systems a variant must show whole on, as a filter of the variant maker: a
+// look-alike or decoration character that any of them would show as a box is never
+// drawn, and a nick that cannot show whole is refused with why.
+class ShownOn : public VariantFilter
 {
 public:
     ShownOn() = default;
@@ -61,9 +64,10 @@ public:
     const std::vector<ViewerSystem> &systems() const { return m_systems; }
     // Whether every chosen system shows the text whole.
     bool showsWhole(const QString &text) const;
+    bool allows(QStringView piece) const override { return showsWhole(piece.toString()); }
     // Why the text does not show whole, in a few plain words, for its first system that
     // does not: "𝐍 (U+1D40D) shows as a box on Android 7.1"; empty when it shows.
-    QString problem(const QString &text) const;
+    QString problem(const QString &text) const override;
 
 private:
     std::vector<ViewerSystem> m_systems;

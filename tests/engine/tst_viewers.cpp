@@ -5,6 +5,7 @@
 
 #include <FileFixture.h>
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +50,14 @@ QStringList names(const std::vector<ViewerSystem> &systems)
 QString ucs4(char32_t c)
 {
     return QString::fromUcs4(&c, 1);
+}
+
+LetterTable styleTable(const QString &style)
+{
+    LetterTable table;
+    if (loadLetterTable(table, QStringLiteral(ZORBEL2_STYLES_DIR "/") + style + QStringLiteral(".dat")).filled == 0)
+        qFatal("no style %s", qPrintable(style));
+    return table;
 }
 
 ViewerSystem system(const QString &name, std::vector<CodePointRanges::Range> ranges)
@@ -222,6 +231,100 @@ private slots:
                  QStringLiteral("\uA7AF (U+A7AF) \U0001D40D (U+1D40D) do not show whole on Android 7.1"));
         QCOMPARE(ShownOn({shippedSystem("iOS 16")}).problem(Family),
                  Family + QStringLiteral(" (U+1F468 U+200D U+1F469 U+200D U+1F467) does not show whole on iOS 16"));
+    }
+
+    // Variants made to show on chosen systems: the draw keeps to the look-alikes they
+    // show; a letter with none stays itself; a nick that cannot show is refused with why.
+    void theMakerDrawsOnlyWhatShows_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QStringList>("systems");
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("Bold on Android 7.1: plain letters") << "Bold" << QStringList{"Android 7.1"} << "Nick" << "";
+        QTest::newRow("Small Capitals on Android 5.0") << "Small Capitals" << QStringList{"Android 5.0"} << "Quick" << "";
+        QTest::newRow("Mixed on every phone") << "Mixed" << PhoneNames << "Zo\u00EB Nick 42" << "";
+        QTest::newRow("Mixed on iOS 12 and Android 8.0, for Discord")
+            << "Mixed" << QStringList{"iOS 12", "Android 8.0"} << "Nick" << "Discord nickname";
+    }
+    void theMakerDrawsOnlyWhatShows()
+    {
+        QFETCH(QString, style);
+        QFETCH(QStringList, systems);
+        QFETCH(QString, nick);
+        QFETCH(QString, target);
+        std::vector<ViewerSystem> chosen;
+        for (const QString &name : systems)
+            chosen.push_back(shippedSystem(name));
+        const ShownOn shownOn(chosen);
+        const TargetList targets = loadTargets({QStringLiteral(ZORBEL2_TARGETS_DIR)});
+        const Target *rules = target.isEmpty() ? nullptr : findTarget(targets, target);
+        QVERIFY(target.isEmpty() || rules);
+        const VariantMaker maker(styleTable(style), rules, {&shownOn});
+        QVERIFY(maker.constrained());
+        ClockRandom random;
+        const DecorationRule rule = DecorationRule::ofRandomWidth();
+        QCOMPARE(maker.problem(nick, rule, random), QString());
+        QSet<QString> seen;
+        for (int i = 0; i < 200; ++i) {
+            const QString variant = maker.next(nick, rule, random);
+            seen.insert(variant);
+            for (const ViewerSystem &system : chosen) {
+                const std::vector<QString> unshown = unshownOn(variant, system);
+                QVERIFY2(unshown.empty(), qPrintable(variant + " on " + system.name + ": " + describeUnshown(unshown)));
+            }
+            const QString misfit = rules ? rules->firstProblem(variant) : QString();
+            QVERIFY2(misfit.isEmpty(), qPrintable(variant + ": " + misfit));
+        }
+        QVERIFY2(seen.size() > 100, "the draw stays random");
+    }
+
+    void aLetterWithNothingThatShowsStaysItself()
+    {
+        const ShownOn android({shippedSystem("Android 7.1")});
+        const VariantMaker bold(styleTable("Bold"), nullptr, {&android});
+        ClockRandom random;
+        QCOMPARE(ModifyNick(QStringLiteral("Nick"), bold.table(), random), QStringLiteral("Nick"));
+        // A small capital Q that no Android draws, beside one that all of them draw.
+        const ShownOn android16({shippedSystem("Android 16")});
+        LetterTable capitals;
+        capitals.setUtf8(true);
+        capitals.store(16, QStringLiteral("\uA7AF \u01EB "));
+        capitals.store(13, QStringLiteral("\uA7AF "));
+        const VariantMaker maker(capitals, nullptr, {&android16});
+        QCOMPARE(maker.table().pieces(16), (QStringList{QStringLiteral("\u01EB"), QString()}));
+        QCOMPARE(ModifyNick(QStringLiteral("qn"), maker.table(), random), QStringLiteral("\u01EBn"));
+        // The enclosed styles keep accented letters as typed for the filtered table too.
+        const VariantMaker circled(styleTable("Circled"), nullptr, {&android16});
+        QCOMPARE(ModifyNick(QStringLiteral("\u00EB"), circled.table(), random), QStringLiteral("\u00EB"));
+    }
+
+    void aNickThatCannotShowIsRefused_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QString>("left"); // with the user's own pair, when not empty
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a character of the nick") << "Android 16" << QStringLiteral("Zo\uA7AF") << ""
+                                                 << QStringLiteral("\uA7AF (U+A7AF) shows as a box on Android 16");
+        QTest::newRow("the left side") << "Android 7.1" << "Nick" << QStringLiteral("\U0001D400")
+                                       << QStringLiteral("left side: \U0001D400 (U+1D400) shows as a box on Android 7.1");
+        QTest::newRow("a family") << "iOS 16" << QStringLiteral("Nick") + Family << ""
+                                  << Family + QStringLiteral(" (U+1F468 U+200D U+1F469 U+200D U+1F467) does not show whole on iOS 16");
+        QTest::newRow("shows") << "iOS 17" << QStringLiteral("Nick") + Family << "" << "";
+    }
+    void aNickThatCannotShowIsRefused()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, nick);
+        QFETCH(QString, left);
+        QFETCH(QString, problem);
+        const ShownOn shownOn({shippedSystem(system)});
+        const VariantMaker maker(styleTable("Bold"), nullptr, {&shownOn});
+        ClockRandom random;
+        const DecorationRule rule =
+            left.isEmpty() ? DecorationRule::ofWidth(3) : DecorationRule::ofPair({left, QStringLiteral("-")});
+        QCOMPARE(maker.problem(nick, rule, random), problem);
     }
 
     void namedSystems_data()
