@@ -35,6 +35,25 @@ TargetList loadTargetsSaying()
     return list;
 }
 
+ViewerList loadViewersSaying()
+{
+    ViewerList list = loadViewers();
+    for (const QString &error : list.errors)
+        printError(QStringLiteral("viewer file refused: ") + error);
+    return list;
+}
+
+std::optional<ShownOn> shownOnFrom(const QString &names, QString *message)
+{
+    QString why;
+    std::optional<std::vector<ViewerSystem>> systems = viewersNamed(loadViewersSaying(), names, &why);
+    if (!systems) {
+        *message = why + QStringLiteral(" (see --list-viewers)");
+        return std::nullopt;
+    }
+    return ShownOn(std::move(*systems));
+}
+
 QStringList styleNames()
 {
     return QStringList{classicStyleName()} + shippedStyleNames();

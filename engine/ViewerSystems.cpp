@@ -153,7 +153,7 @@ std::optional<std::vector<ViewerSystem>> viewersNamed(const ViewerList &list, co
         const ViewerSystem *system = findViewer(list, name);
         if (!system) {
             if (error)
-                *error = QStringLiteral("no viewer system is called '%1'").arg(name);
+                *error = QStringLiteral("unknown viewer system '%1'").arg(name);
             return std::nullopt;
         }
         if (std::none_of(chosen.begin(), chosen.end(), [&](const ViewerSystem &s) { return sameName(s.name, system->name); }))

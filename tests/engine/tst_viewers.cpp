@@ -336,7 +336,7 @@ private slots:
         QTest::newRow("two, spaced") << " iOS 17 ,Android 16" << QStringList{"iOS 17", "Android 16"} << "";
         QTest::newRow("twice") << "iOS 17,ios 17" << QStringList{"iOS 17"} << "";
         QTest::newRow("this computer") << "this computer" << QStringList{"This computer"} << "";
-        QTest::newRow("unknown") << "iOS 17,Android 4.4" << QStringList() << "no viewer system is called 'Android 4.4'";
+        QTest::newRow("unknown") << "iOS 17,Android 4.4" << QStringList() << "unknown viewer system 'Android 4.4'";
         QTest::newRow("none") << " , " << QStringList() << "no viewer system named";
     }
     void namedSystems()
