@@ -93,7 +93,7 @@ private slots:
         QStringList bar;
         for (const QAction *action : f.window->menuBar()->actions())
             bar.append(action->text());
-        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Style", "&Target", "&About"}));
+        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Style", "&Target", "&Viewers", "&About"}));
 
         openTargetMenu(f);
         QStringList entries;
@@ -232,7 +232,8 @@ private slots:
         const QStringList lines = note.split(u'\n');
         QVERIFY2(lines.size() >= 4, qPrintable(note));
         QCOMPARE(lines.first(), QStringLiteral("4 characters"));
-        const QStringList tail = lines.mid(lines.indexOf(QStringLiteral("Reads as: Nick")));
+        // The plain reading and the targets; where it shows boxes follows them.
+        const QStringList tail = lines.mid(lines.indexOf(QStringLiteral("Reads as: Nick")), 4);
         QCOMPARE(tail, (QStringList{
                            QStringLiteral("Reads as: Nick"),
                            QStringLiteral("Fits: Discord nickname, Xbox gamertag, YouTube handle"),

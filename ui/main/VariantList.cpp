@@ -1,5 +1,7 @@
 #include "VariantList.h"
 
+#include "VariantText.h"
+
 #include <Engine.h>
 
 #include <QKeyEvent>
@@ -39,6 +41,8 @@ VariantList::VariantList(QWidget *parent) : QListWidget(parent)
 {
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Emoji whole, and each row's marks within the row.
+    setItemDelegate(new VariantDelegate(this));
 }
 
 void VariantList::addVariant(const QString &variant, std::shared_ptr<const VariantNotes> notes)
