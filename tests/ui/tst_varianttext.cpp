@@ -5,6 +5,7 @@
 #include <StyleFont.h>
 #include <VariantText.h>
 
+#include <MainWindowFixture.h>
 #include <UiTest.h>
 
 #include <QGlyphRun>
@@ -167,6 +168,25 @@ private slots:
         // Without anything over it, it draws into that part too.
         bar->hide();
         QVERIFY(window.grab().toImage().copy(barArea) != empty.copy(barArea));
+    }
+
+    // The window itself: a pile of marks in the preview leaves the status bar as it was,
+    // and the list draws through the variant drawing too.
+    void theWindowKeepsThePreviewOutOfTheStatusBar()
+    {
+        MainWindowFixture f;
+        f.showAndWait();
+        QVERIFY(qobject_cast<VariantDelegate *>(f.lvModified()->itemDelegate()));
+        QTest::mouseClick(f.optOptions(1), Qt::LeftButton); // no decorations: the nick alone
+        f.generate(zalgo(QStringLiteral("Ngj")), 1);
+        QCOMPARE(f.lvModified()->count(), 1);
+        QVERIFY(f.lblPreview()->text().isEmpty());
+        const QWidget *bar = f.control<QStatusBar>("sbMain");
+        const QRect barArea(bar->mapTo(f.window.get(), QPoint(0, 0)), bar->size());
+        const QImage before = f.window->grab(barArea).toImage();
+        f.lvModified()->setCurrentRow(0);
+        QCOMPARE(f.lblPreview()->text(), f.items().first());
+        QVERIFY2(f.window->grab(barArea).toImage() == before, "the preview's marks reach into the status bar");
     }
 };
 
