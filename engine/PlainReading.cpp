@@ -29,6 +29,15 @@ bool isStackingAccent(char32_t c)
         || (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
 }
 
+// A Latin letter typed with its accent (é).
+bool isAccentedLatinLetter(QChar c)
+{
+    if (c.unicode() < 0xC0 || c.decompositionTag() != QChar::Canonical)
+        return false;
+    const QChar base = QString(c).normalized(QString::NormalizationForm_D).at(0);
+    return base.unicode() < 0x80 && base.isLetter();
+}
+
 // The case a look-alike shared by both cases reads in: its own, or that of its
 // compatibility form (the squared A reads as A), or capital when it has none.
 bool readsSmall(const QString &piece)
@@ -132,6 +141,10 @@ QString PlainReader::readText(const QString &text, const Backwards *first, int *
     const qsizetype size = text.size();
     qsizetype p = 0;
     while (p < size) {
+        if (m_accentsAsTyped && isAccentedLatinLetter(text.at(p))) {
+            result += text.at(p++);
+            continue;
+        }
         bool matched = false;
         for (const auto *table : {first ? &first->letters : nullptr, &m_letters}) {
             if (!table)
@@ -183,8 +196,10 @@ QString PlainReader::readText(const QString &text, const Backwards *first, int *
 PlainReader plainReaderOf(const LetterTable *inUse, const QString &stylesFolder, const QString &classicFile)
 {
     PlainReader reader;
-    if (inUse)
+    if (inUse) {
         reader.addTable(*inUse);
+        reader.setAccentsAsTyped(inUse->accentsAsTyped());
+    }
     // Mixed, which repeats the others, comes after Classic.
     QStringList files;
     QString mixed;

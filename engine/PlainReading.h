@@ -24,6 +24,11 @@ public:
 
     QString read(const QString &variant) const;
 
+    // Reads an accented Latin letter (é) as itself, for variants of a style that keeps
+    // accented letters as typed; otherwise it may read as the letter it is a look-alike
+    // of in Classic (e).
+    void setAccentsAsTyped(bool asTyped) { m_accentsAsTyped = asTyped; }
+
 private:
     struct Backwards
     {
@@ -38,13 +43,15 @@ private:
     qsizetype m_longest = 0;
     QSet<QString> m_forwards; // the look-alikes of the tables written forwards
     QList<Backwards> m_backwards;
+    bool m_accentsAsTyped = false;
 };
 
 // The decorations at both ends of a variant: the longest run of decoration characters
 // at the start whose mirror image ends the text. Returns the text between them.
 QString withoutDecorations(const QString &variant);
 
-// A reader of Classic and every shipped style, with the table in use (if any) first.
+// A reader of Classic and every shipped style, with the table in use (if any) first; a
+// table in use that keeps accented letters as typed has them read as typed.
 // Mixed, which repeats the others, comes last. The folders default to the program's.
 PlainReader programPlainReader(const LetterTable *inUse = nullptr);
 PlainReader plainReaderOf(const LetterTable *inUse, const QString &stylesFolder, const QString &classicFile);

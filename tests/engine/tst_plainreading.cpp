@@ -63,11 +63,15 @@ private slots:
         LetterTable table;
         loadLetterTable(table, StylesDir + u'/' + style + QStringLiteral(".dat"));
         const Qt::CaseSensitivity cs = sharesCases(table) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        // A style that keeps accented letters as typed (é) is read as the window reads its
+        // list, with the style in use: alone, é would read as Classic's look-alike of e.
+        const PlainReader inUse = plainReaderOf(&table, StylesDir, LettersDat);
+        const PlainReader &styleReader = table.accentsAsTyped() ? inUse : reader();
         ClockRandom random;
         for (const QString &nick : Nicks) {
             for (int width : {0, 3, 10}) {
                 const QString variant = variantOf(nick, table, random, width);
-                const QString plain = reader().read(variant);
+                const QString plain = styleReader.read(variant);
                 QVERIFY2(plain.compare(nick, cs) == 0, qPrintable(QStringLiteral("'%1' reads as '%2'").arg(variant, plain)));
             }
         }
