@@ -12,6 +12,8 @@
 // a mark on the letter inside its circle or brackets). Both may stand on the line,
 // separated by spaces.
 
+#include <FileBytes.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -102,7 +104,8 @@ struct LetterFileLoad
 // missing there leaves its small letter empty); lines 53-62 go to the digits 0-9, and
 // line 63 holding "right-to-left" turns the direction and "accents-as-typed" keeps
 // accented letters as typed (either or both, separated by spaces; nothing else on it).
-// Whatever goes wrong ends loading quietly, keeping the slots stored so far.
+// Whatever goes wrong ends loading quietly, keeping the slots stored so far. Only a
+// regular file is read: the program's own files are never pipes.
 LetterFileLoad loadLetterTable(LetterTable &table, const QString &path);
 
 // Why a letter file cannot serve as a table the user chose, for callers that must say
@@ -116,6 +119,7 @@ enum class LetterFileProblem {
     TooLarge,     // larger than the bound; detail says so, with the size and the bound
     ReadFailed,   // reading stopped part-way; detail says why
     NoLookAlikes, // it fills no slot
+    NotRegular,   // a pipe or a device, where only a regular file will do
 };
 
 // No real letter file comes near this (a style with every letter's look-alikes takes a
@@ -125,10 +129,12 @@ constexpr qint64 MaxChosenLetterFileSize = 1024 * 1024;
 // Loads the letter file into table and says whether it serves. The file is read to
 // its end, so a pipe or a file under /proc serves as well as a plain file. The path
 // may be given as the bytes the system knows it by, which need not be UTF-8.
-LetterFileProblem loadChosenLetterFile(LetterTable &table, const QString &path, QString *detail);
+// The window asks for regular files only (FileBytes.h): it never waits on a pipe.
+LetterFileProblem loadChosenLetterFile(LetterTable &table, const QString &path, QString *detail,
+                                       FileKinds kinds = FileKinds::Any);
 // limit < 0 lifts the bound, for the program's own files.
 LetterFileProblem loadChosenLetterFile(LetterTable &table, const QByteArray &encodedPath, QString *detail,
-                                       qint64 limit = MaxChosenLetterFileSize);
+                                       qint64 limit = MaxChosenLetterFileSize, FileKinds kinds = FileKinds::Any);
 // The same for a descriptor that is already open, such as standard input.
 LetterFileProblem loadChosenLetterFile(LetterTable &table, int descriptor, QString *detail);
 

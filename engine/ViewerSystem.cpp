@@ -251,11 +251,15 @@ std::optional<ViewerSystem> parseViewer(const QString &text, const QString &path
 
 std::optional<ViewerSystem> readViewerFile(const QString &path, QString *error)
 {
-    const FileBytes file = readRegularFileBytes(QFile::encodeName(path), MaxViewerFileSize);
+    const FileBytes file = readFileBytes(QFile::encodeName(path), MaxViewerFileSize, FileKinds::RegularOnly);
     if (file.outcome != FileBytes::Read) {
         if (error) {
-            *error = file.outcome == FileBytes::TooLarge ? QStringLiteral("%1: too large for a viewer file").arg(path)
-                                                         : QStringLiteral("%1: %2").arg(path, file.error);
+            switch (file.outcome) {
+            case FileBytes::TooLarge: *error = QStringLiteral("%1: too large for a viewer file").arg(path); break;
+            case FileBytes::NotRegular: *error = QStringLiteral("%1: not a regular file").arg(path); break;
+            case FileBytes::Folder: *error = QStringLiteral("%1: a folder, not a file").arg(path); break;
+            default: *error = QStringLiteral("%1: %2").arg(path, file.error); break;
+            }
         }
         return std::nullopt;
     }

@@ -143,7 +143,7 @@ const ViewerSystem *findViewer(const ViewerList &list, const QString &name)
     return nullptr;
 }
 
-std::optional<std::vector<ViewerSystem>> viewersNamed(const ViewerList &list, const QString &names, QString *error)
+std::optional<std::vector<ViewerSystem>> viewersNamed(const ViewerList &list, const QString &names, QString *unknown)
 {
     std::vector<ViewerSystem> chosen;
     for (const QString &part : names.split(u',')) {
@@ -152,16 +152,16 @@ std::optional<std::vector<ViewerSystem>> viewersNamed(const ViewerList &list, co
             continue;
         const ViewerSystem *system = findViewer(list, name);
         if (!system) {
-            if (error)
-                *error = QStringLiteral("unknown viewer system '%1'").arg(name);
+            if (unknown)
+                *unknown = name;
             return std::nullopt;
         }
         if (std::none_of(chosen.begin(), chosen.end(), [&](const ViewerSystem &s) { return sameName(s.name, system->name); }))
             chosen.push_back(*system);
     }
     if (chosen.empty()) {
-        if (error)
-            *error = QStringLiteral("no viewer system named");
+        if (unknown)
+            unknown->clear();
         return std::nullopt;
     }
     return chosen;

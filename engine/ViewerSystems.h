@@ -41,9 +41,10 @@ ViewerList loadViewers();
 // The system of that name (compared without regard to case), or nullptr.
 const ViewerSystem *findViewer(const ViewerList &list, const QString &name);
 
-// Systems named in a list separated by commas ("Android 8.0, iOS 17"). Returns nothing
-// and says which name is unknown when one is.
-std::optional<std::vector<ViewerSystem>> viewersNamed(const ViewerList &list, const QString &names, QString *error);
+// Systems named in a list separated by commas ("Android 8.0, iOS 17"), each once.
+// Returns nothing when a name is unknown, which unknown then holds, or when the list
+// names none (unknown is then empty).
+std::optional<std::vector<ViewerSystem>> viewersNamed(const ViewerList &list, const QString &names, QString *unknown);
 
 // What a text's note says about the systems: "Shows on every listed system", or a line
 // per set of characters that do not show whole, with the systems where they do not,

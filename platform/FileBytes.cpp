@@ -73,8 +73,7 @@ FileBytes readDescriptorBytes(int descriptor, qint64 limit)
     return result;
 }
 
-namespace {
-FileBytes readPathBytes(const QByteArray &path, qint64 limit, bool regularOnly)
+FileBytes readFileBytes(const QByteArray &path, qint64 limit, FileKinds kinds)
 {
     FileBytes result;
     if (path.isEmpty()) {
@@ -82,9 +81,9 @@ FileBytes readPathBytes(const QByteArray &path, qint64 limit, bool regularOnly)
         result.error = systemError(ENOENT);
         return result;
     }
-    // Opening a FIFO waits for a writer unless it is opened without blocking.
-    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (regularOnly ? O_NONBLOCK : 0);
     int descriptor = -1;
+    // Opening a FIFO waits for a writer unless told not to.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (kinds == FileKinds::RegularOnly ? O_NONBLOCK : 0);
     do
         descriptor = ::open(path.constData(), flags);
     while (descriptor < 0 && errno == EINTR);
@@ -101,27 +100,15 @@ FileBytes readPathBytes(const QByteArray &path, qint64 limit, bool regularOnly)
         }
         return result;
     }
-    if (regularOnly) {
+    if (kinds == FileKinds::RegularOnly) {
         struct stat info {};
-        if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-            result.outcome = S_ISDIR(info.st_mode) ? FileBytes::Folder : FileBytes::OpenFailed;
-            result.error = S_ISDIR(info.st_mode) ? systemError(EISDIR) : QStringLiteral("not a regular file");
+        if (fstat(descriptor, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
             ::close(descriptor);
+            result.outcome = FileBytes::NotRegular;
             return result;
         }
     }
     result = readDescriptorBytes(descriptor, limit);
     ::close(descriptor);
     return result;
-}
-} // namespace
-
-FileBytes readFileBytes(const QByteArray &path, qint64 limit)
-{
-    return readPathBytes(path, limit, false);
-}
-
-FileBytes readRegularFileBytes(const QByteArray &path, qint64 limit)
-{
-    return readPathBytes(path, limit, true);
 }

@@ -7,6 +7,7 @@
 #include "Conversions.h"
 #include "FileBytes.h"
 #include "InstalledFonts.h"
+#include "LineReader.h"
 #include "PropertyBag.h"
 #include "RuntimeError.h"
 #include "SettingsStore.h"

@@ -176,11 +176,11 @@ private slots:
                                                               "(U+1D400) shows as a box on Android 7.1\n")
                                             << 1;
         QTest::newRow("unknown system") << QStringList{"--shown-on", "Android 4.4", "Nick"}
-                                        << "Zorbel2: unknown viewer system 'Android 4.4' (see --list-viewers)\n"
+                                        << "Zorbel2: unknown viewer system 'Android 4.4'; the nearest is 'Android 14' (see --list-viewers)\n"
                                            "Try 'Zorbel2 --help'\n"
                                         << 2;
         QTest::newRow("unknown system, --check") << QStringList{"--check", "--shown-on", ",", "Nick"}
-                                                 << "Zorbel2: no viewer system named (see --list-viewers)\n"
+                                                 << "Zorbel2: --shown-on names no viewer system (see --list-viewers)\n"
                                                     "Try 'Zorbel2 --help'\n"
                                                  << 2;
     }

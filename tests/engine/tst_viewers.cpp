@@ -331,22 +331,22 @@ private slots:
     {
         QTest::addColumn<QString>("names");
         QTest::addColumn<QStringList>("found"); // empty: refused
-        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("unknown");
         QTest::newRow("one") << "android 8.0" << QStringList{"Android 8.0"} << "";
         QTest::newRow("two, spaced") << " iOS 17 ,Android 16" << QStringList{"iOS 17", "Android 16"} << "";
         QTest::newRow("twice") << "iOS 17,ios 17" << QStringList{"iOS 17"} << "";
         QTest::newRow("this computer") << "this computer" << QStringList{"This computer"} << "";
-        QTest::newRow("unknown") << "iOS 17,Android 4.4" << QStringList() << "unknown viewer system 'Android 4.4'";
-        QTest::newRow("none") << " , " << QStringList() << "no viewer system named";
+        QTest::newRow("unknown") << "iOS 17,Android 4.4" << QStringList() << "Android 4.4";
+        QTest::newRow("none") << " , " << QStringList() << "";
     }
     void namedSystems()
     {
         QFETCH(QString, names);
         QFETCH(QStringList, found);
-        QFETCH(QString, error);
-        QString why;
-        const std::optional<std::vector<ViewerSystem>> systems = viewersNamed(shipped(), names, &why);
-        QCOMPARE(why, error);
+        QFETCH(QString, unknown);
+        QString notFound = QStringLiteral("<unchanged>");
+        const std::optional<std::vector<ViewerSystem>> systems = viewersNamed(shipped(), names, &notFound);
+        QCOMPARE(notFound, found.isEmpty() ? unknown : QStringLiteral("<unchanged>"));
         QCOMPARE(systems.has_value(), !found.isEmpty());
         if (systems)
             QCOMPARE(::names(*systems), found);
