@@ -176,7 +176,7 @@ private slots:
                                                               "(U+1D400) shows as a box on Android 7.1\n")
                                             << 1;
         QTest::newRow("unknown system") << QStringList{"--shown-on", "Android 4.4", "Nick"}
-                                        << "Zorbel2: unknown viewer system 'Android 4.4'; the nearest is 'Android 14' (see --list-viewers)\n"
+                                        << "Zorbel2: unknown viewer system 'Android 4.4'; the nearest is 'Android 5.0' (see --list-viewers)\n"
                                            "Try 'Zorbel2 --help'\n"
                                         << 2;
         QTest::newRow("unknown system, --check") << QStringList{"--check", "--shown-on", ",", "Nick"}
