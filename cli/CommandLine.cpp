@@ -28,6 +28,8 @@ int run(const QStringList &arguments)
         return listStyles();
     if (options->isSet(OptionId::ListTargets))
         return listTargets();
+    if (options->isSet(OptionId::ListViewers))
+        return listViewers();
     if (options->isSet(OptionId::Check) && options->isSet(OptionId::Plain))
         return usageError(QStringLiteral("--check and --plain cannot go together"));
     if (options->isSet(OptionId::Check))

@@ -26,12 +26,13 @@ const char HelpText[] =
     "%2"
     "\n"
     "-w cannot go with -l or -r. Targets are read from targets/ beside the program\n"
-    "and from ~/.local/share/Zorbel2/targets.\n"
+    "and from ~/.local/share/Zorbel2/targets, viewer systems from viewers/ and from\n"
+    "~/.local/share/Zorbel2/viewers.\n"
     "Without arguments %1 opens its window.\n"
     "\n"
     "Exit status: 0 done, 1 a letter file could not be used, the output could not\n"
-    "be written, a nick cannot fit the target or (--check) a text does not fit,\n"
-    "2 a usage error.\n"
+    "be written, a nick cannot fit the target or show whole, or (--check) a text\n"
+    "does not fit or show whole, 2 a usage error.\n"
     "\n"
     "Home page: " ZORBEL2_HOMEPAGE "\n";
 } // namespace
@@ -52,6 +53,18 @@ int showVersion()
 int listStyles()
 {
     return printLines(styleNames(), QStringLiteral("the style names"));
+}
+
+int listViewers()
+{
+    // Names and sources only: this computer's fonts are not asked for a listing.
+    const ViewerList list = loadViewersSaying();
+    Utf8Output out(stdout);
+    for (const ViewerSystem &system : list.systems) {
+        out.append(system.name + u'\t' + system.source);
+        out.endLine();
+    }
+    return finishOutput(out, QStringLiteral("the output"));
 }
 
 int listTargets()

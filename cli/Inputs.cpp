@@ -45,6 +45,33 @@ TargetList loadTargetsSaying()
     return list;
 }
 
+ViewerList loadViewersSaying()
+{
+    ViewerList list = loadViewers();
+    for (const QString &error : list.errors)
+        printError(QStringLiteral("viewer file refused: ") + error);
+    return list;
+}
+
+std::optional<ShownOn> shownOnFrom(const QString &names, QString *message)
+{
+    const ViewerList list = loadViewersSaying();
+    QString unknown;
+    std::optional<std::vector<ViewerSystem>> systems = viewersNamed(list, names, &unknown);
+    if (systems)
+        return ShownOn(std::move(*systems));
+    if (unknown.isEmpty()) {
+        *message = QStringLiteral("--shown-on names no viewer system (see --list-viewers)");
+    } else {
+        QStringList known;
+        for (const ViewerSystem &system : list.systems)
+            known.append(system.name);
+        *message = QStringLiteral("unknown viewer system '%1'; the nearest is '%2' (see --list-viewers)")
+                       .arg(unknown, nearestName(unknown, known));
+    }
+    return std::nullopt;
+}
+
 QStringList styleNames()
 {
     return QStringList{classicStyleName()} + shippedStyleNames();

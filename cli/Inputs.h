@@ -25,6 +25,12 @@ int forEachText(const QStringList &given, const std::function<bool(const QString
 // Every target; a file that was refused is said on standard error, the others serve.
 TargetList loadTargetsSaying();
 
+// Every viewer system; a file that was refused is said on standard error.
+ViewerList loadViewersSaying();
+
+// The systems --shown-on names, or nothing when it names one unknown (message says so).
+std::optional<ShownOn> shownOnFrom(const QString &names, QString *message);
+
 // Classic first, then the shipped styles.
 QStringList styleNames();
 

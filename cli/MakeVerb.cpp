@@ -62,6 +62,7 @@ struct Request
     LetterSource letters;
     std::optional<quint64> seed;
     std::optional<Target> target;
+    std::optional<ShownOn> shownOn; // the viewer systems variants must show whole on
 };
 
 // The variants of one nick; for a target, why the nick cannot fit it, if it cannot.
@@ -88,9 +89,15 @@ int generate(const Request &request)
     const quint64 seed = request.seed.value_or(0);
     ClockRandom seeded([seed] { return seed; });
     RandomSource &random = request.seed ? static_cast<RandomSource &>(seeded) : programRandom();
-    const VariantMaker maker(table, request.target ? &*request.target : nullptr);
+    std::vector<const VariantFilter *> filters;
+    if (request.shownOn)
+        filters.push_back(&*request.shownOn);
+    const VariantMaker maker(table, request.target ? &*request.target : nullptr, filters);
     auto cannotFit = [&](const QString &nick, const QString &problem) {
-        printError(QStringLiteral("'%1' cannot fit %2: %3").arg(nick, request.target->name, problem));
+        if (request.target)
+            printError(QStringLiteral("'%1' cannot fit %2: %3").arg(nick, request.target->name, problem));
+        else
+            printError(QStringLiteral("'%1' cannot show whole: %2").arg(nick, problem));
     };
     Utf8Output out(stdout);
     if (!request.nicksFromStandardInput) {
@@ -218,6 +225,12 @@ std::optional<Request> requestFrom(const ParsedOptions &options, int *status)
             return std::nullopt;
         }
         request.target = *target;
+    }
+    if (options.isSet(OptionId::ShownOn)) {
+        QString message;
+        request.shownOn = shownOnFrom(options.value(OptionId::ShownOn), &message);
+        if (!request.shownOn)
+            return refuse(message);
     }
     return request;
 }

@@ -19,6 +19,8 @@ enum class OptionId {
     ListStyles,
     Target,
     ListTargets,
+    ShownOn,
+    ListViewers,
     Check,
     Plain,
     Help,

@@ -8,7 +8,9 @@ int showHelp();
 int showVersion();
 int listStyles();
 int listTargets();
-// --check: how each text fits each target, or the one of --target.
+int listViewers();
+// --check: how each text fits each target, or the one of --target; with --shown-on,
+// whether each text shows whole on each system named.
 int checkTexts(const ParsedOptions &options);
 // --plain: each text read back as plain text, with the table of -s or --letters first.
 int readPlain(const ParsedOptions &options);

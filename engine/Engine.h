@@ -15,3 +15,5 @@
 #include "Targets.h"
 #include "VariantMaker.h"
 #include "VariantNote.h"
+#include "ViewerSystem.h"
+#include "ViewerSystems.h"

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 // No letter file comes near this; a longer file is read the Windows-1252 way, which
 // stops after its 27th line.
@@ -33,11 +35,16 @@ void loadUtf8(LetterTable &table, AnsiLineReader &file, LetterFileLoad &result)
     while (lines.size() <= DirectionLine && !file.atEnd())
         lines.append(file.readLine());
     if (lines.size() > DirectionLine) {
-        QString direction = lines.takeLast();
-        while (direction.endsWith(u' '))
-            direction.chop(1);
-        result.rightToLeft = direction == LetterTable::rightToLeftLine();
+        // Nothing before the first word; spaces between and after the words.
+        const QString line = lines.takeLast();
+        const QStringList words = line.startsWith(u' ') ? QStringList() : line.split(u' ', Qt::SkipEmptyParts);
+        const QStringList known = {LetterTable::rightToLeftLine(), LetterTable::accentsAsTypedWord()};
+        if (std::all_of(words.begin(), words.end(), [&](const QString &word) { return known.contains(word); })) {
+            result.rightToLeft = words.contains(LetterTable::rightToLeftLine());
+            result.accentsAsTyped = words.contains(LetterTable::accentsAsTypedWord());
+        }
         table.setRightToLeft(result.rightToLeft);
+        table.setAccentsAsTyped(result.accentsAsTyped);
     }
     bool casesApart = false;
     for (qsizetype k = Slots; k < qMin<qsizetype>(lines.size(), DigitsFrom); ++k)

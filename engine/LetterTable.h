@@ -7,7 +7,10 @@
 // Otherwise both cases read the same line. A UTF-8 letter file may give the digits 0 to
 // 9 lines of their own too (lines 53 to 62); without them a digit stays as it is. Its
 // line 63 may say "right-to-left": the nick is then written backwards (a style of turned
-// or reversed letters, read upside down or in a mirror).
+// or reversed letters, read upside down or in a mirror), and "accents-as-typed": a letter
+// with diacritics then stays as it was typed (an enclosed style, whose fonts cannot put
+// a mark on the letter inside its circle or brackets). Both may stand on the line,
+// separated by spaces.
 
 #include <FileBytes.h>
 
@@ -53,10 +56,16 @@ public:
     bool rightToLeft() const { return m_rightToLeft; }
     void setRightToLeft(bool rightToLeft) { m_rightToLeft = rightToLeft; }
 
-    // The text of line 63 that makes a UTF-8 letter file right-to-left: a line no letter
-    // file could hold by chance, since before digits and directions no line after the
-    // 52nd was read.
+    // Whether a letter with diacritics stays as typed instead of becoming its base
+    // letter's look-alike followed by the marks.
+    bool accentsAsTyped() const { return m_accentsAsTyped; }
+    void setAccentsAsTyped(bool asTyped) { m_accentsAsTyped = asTyped; }
+
+    // The words of line 63 that make a UTF-8 letter file right-to-left, or keep its
+    // accented letters as typed: a line no letter file could hold by chance, since before
+    // digits and directions no line after the 52nd was read.
     static QString rightToLeftLine() { return QStringLiteral("right-to-left"); }
+    static QString accentsAsTypedWord() { return QStringLiteral("accents-as-typed"); }
 
 private:
     void set(int index, const QString &line);
@@ -66,6 +75,7 @@ private:
     bool m_casesApart = false;
     bool m_utf8 = false;
     bool m_rightToLeft = false;
+    bool m_accentsAsTyped = false;
 };
 
 // What one loading came to, for callers that must tell the user.
@@ -82,6 +92,7 @@ struct LetterFileLoad
     bool utf8 = false;
     bool casesApart = false;
     bool rightToLeft = false;
+    bool accentsAsTyped = false;
     // Why loading stopped early when the file could not be opened or read (empty when
     // it was read as far as it goes).
     QString error;
@@ -91,7 +102,8 @@ struct LetterFileLoad
 // k-1, up to 26 lines, for both cases. A UTF-8 file (see isUtf8Text) does the same, and
 // when one of lines 27-52 holds text, those lines go to the small letters a-z (a line
 // missing there leaves its small letter empty); lines 53-62 go to the digits 0-9, and
-// line 63 reading "right-to-left" (spaces after it allowed) turns the direction.
+// line 63 holding "right-to-left" turns the direction and "accents-as-typed" keeps
+// accented letters as typed (either or both, separated by spaces; nothing else on it).
 // Whatever goes wrong ends loading quietly, keeping the slots stored so far. Only a
 // regular file is read: the program's own files are never pipes.
 LetterFileLoad loadLetterTable(LetterTable &table, const QString &path);

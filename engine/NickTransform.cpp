@@ -44,13 +44,20 @@ const QString *pickLookAlike(const QStringList &pieces, RandomSource &random)
 // Appends what replaces the character at p and moves p past it. An ASCII letter picks
 // from its slot, a digit from its own line when the table has one. In a UTF-8 table a
 // letter with diacritics picks for its base letter and keeps its marks after the pick
-// (canonical decomposition); a Windows-1252 table, Classic's, changes ASCII letters only.
+// (canonical decomposition), unless it keeps accented letters as typed; a Windows-1252
+// table, Classic's, changes ASCII letters only.
 void appendModified(QString &result, const QString &nick, qsizetype &p, const LetterTable &table,
                     RandomSource &random)
 {
     const QChar c = nick.at(p++);
     const char16_t code = c.unicode();
     const int slot = slotOf(code);
+    // A table that keeps accented letters as typed keeps a letter typed with combining
+    // marks after it too.
+    if (slot >= 0 && table.accentsAsTyped() && p < nick.size() && nick.at(p).isMark()) {
+        result.append(c);
+        return;
+    }
     if (slot >= 0) {
         const QString *pick = pickLookAlike(table.pieces(slot, code >= u'a'), random);
         if (pick)
@@ -74,7 +81,7 @@ void appendModified(QString &result, const QString &nick, qsizetype &p, const Le
     }
     // Latin letters with diacritics all lie in the Basic Multilingual Plane; a surrogate
     // pair goes through as its two halves, in order.
-    if (code < 0xC0 || !table.utf8() || QChar::decompositionTag(code) != QChar::Canonical) {
+    if (code < 0xC0 || !table.utf8() || table.accentsAsTyped() || QChar::decompositionTag(code) != QChar::Canonical) {
         result.append(c);
         return;
     }

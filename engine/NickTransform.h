@@ -2,7 +2,8 @@
 // Turns a normal nick into a modified nick: every ASCII letter becomes a look-alike
 // picked at random from its slot of the letter table. A UTF-8 table (a style) may give
 // the digits look-alikes too, and styles a letter with diacritics as its base letter
-// followed by the marks; with a Windows-1252 table (Classic) all else stays as it is.
+// followed by the marks (unless it keeps accented letters as typed, as the enclosed
+// styles do); with a Windows-1252 table (Classic) all else stays as it is.
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,8 @@ class RandomSource;
 // character itself. A and a pick from the same line unless the table keeps the cases
 // apart. A letter whose slot has no look-alikes comes back unchanged.
 // Each letter costs one reseed and one draw, and so does a digit that has a line of its
-// own and, with a UTF-8 table, a letter with diacritics; other characters cost neither.
+// own and, with a UTF-8 table, a letter with diacritics; other characters cost neither,
+// nor does a letter that a table keeping accented letters as typed keeps.
 QString ModifyLetter(const QString &letter, const LetterTable &table, RandomSource &random);
 QString ModifyLetter(const QString &letter);
 

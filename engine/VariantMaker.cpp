@@ -53,8 +53,10 @@ VariantMaker::VariantMaker(const LetterTable &table, const Target *target, std::
     // where the target takes its turned letters (writesBackwards). Where it does not,
     // the nick is written forwards, and a turned look-alike would stand wrong in it:
     // its letters stay as they are.
+    m_table.setAccentsAsTyped(table.accentsAsTyped());
     m_forwardTable = table.rightToLeft() ? LetterTable() : m_table;
     m_forwardTable.setUtf8(table.utf8());
+    m_forwardTable.setAccentsAsTyped(table.accentsAsTyped());
     m_table.setRightToLeft(table.rightToLeft());
     for (const char16_t c : WeirdCharSet) {
         // The right side mirrors the left, so a character serves only with its partner.
@@ -93,6 +95,22 @@ bool VariantMaker::allowsAll(const QString &text) const
             return false;
     }
     return true;
+}
+
+QString VariantMaker::refusal(char32_t c) const
+{
+    // The target's word, or the first filter's that refuses the character.
+    if (m_rules.allows(c)) {
+        const QString character = QString::fromUcs4(&c, 1);
+        for (const VariantFilter *filter : m_filters) {
+            if (filter->allows(character))
+                continue;
+            const QString why = filter->problem(character);
+            if (!why.isEmpty())
+                return why;
+        }
+    }
+    return describeCharacter(c) + QStringLiteral(" not allowed");
 }
 
 QString VariantMaker::firstProblem(const QString &variant) const
@@ -259,9 +277,9 @@ QString VariantMaker::problem(const QString &nick, const DecorationRule &rule, R
         const StandIns style = standInsFor(m_style, c);
         const bool digitOfNoStyle = c >= U'0' && c <= U'9' && (!style.pieces || style.pieces->isEmpty());
         if (!in.pieces || digitOfNoStyle)
-            return describeCharacter(c) + QStringLiteral(" not allowed");
+            return refusal(c);
         if (drawableLookAlikes(*in.pieces) == 0 || !allowsAll(in.marks))
-            return describeCharacter(c) + QStringLiteral(" not allowed, nor any look-alike of it");
+            return refusal(c) + QStringLiteral(", nor any look-alike of it");
     }
     const DecorationPair *own = rule.pair();
     if (own) {
@@ -269,9 +287,9 @@ QString VariantMaker::problem(const QString &nick, const DecorationRule &rule, R
             const QList<uint> sideCodes = side->toUcs4();
             for (const uint code : sideCodes) {
                 if (!allows(char32_t(code)))
-                    return QStringLiteral("%1 side: %2 not allowed")
+                    return QStringLiteral("%1 side: %2")
                         .arg(side == &own->left ? QStringLiteral("left") : QStringLiteral("right"),
-                             describeCharacter(char32_t(code)));
+                             refusal(char32_t(code)));
             }
         }
     }

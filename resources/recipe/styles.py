@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes styles/*.dat: one UTF-8 letter file per style, 52 lines (A-Z, then a-z), and
 ten more (0-9) for a style that has digits. A style that is read right to left (Upside
-Down, Mirrored) has a 63rd line, "right-to-left", after the digits' lines.
+Down, Mirrored) has a 63rd line, "right-to-left", after the digits' lines; an enclosed
+style's 63rd line, "accents-as-typed", keeps letters with diacritics as they were typed.
 With --check, writes nothing and fails unless the shipped files are what it writes.
 
 Each line holds the letter's look-alikes in that style and ends with a space: the last
@@ -152,6 +153,11 @@ STYLES = {
 # Styles read right to left: the program writes the nick backwards.
 RIGHT_TO_LEFT = {"Upside Down": "TURNED", "Mirrored": "REVERSED"}
 RIGHT_TO_LEFT_LINE = "right-to-left"
+# The enclosed styles: no font the program declares puts a mark on the letter inside the
+# circle, square or brackets (it lands beside it, or over the enclosure), so a letter
+# with diacritics stays as typed there.
+ACCENTS_AS_TYPED = {"Circled", "Negative Circled", "Squared", "Negative Squared", "Parenthesized"}
+ACCENTS_AS_TYPED_WORD = "accents-as-typed"
 # Mixed leaves out the styles read right to left (forwards their letters read as other
 # letters: q for b) and Zalgo (its many entries a letter would crowd out the others).
 NOT_IN_MIXED = set(RIGHT_TO_LEFT) | {"Zalgo"}
@@ -291,8 +297,10 @@ def style_files(resources):
         # A line with nothing to pick stays empty: a lone space would be one empty piece,
         # which would make the character vanish.
         text = "".join((" ".join(pieces) + " " if pieces else "") + "\r\n" for pieces in lines)
-        if name in RIGHT_TO_LEFT:
-            text += "\r\n" * (62 - len(lines)) + RIGHT_TO_LEFT_LINE + "\r\n"
+        words = ([RIGHT_TO_LEFT_LINE] if name in RIGHT_TO_LEFT else []) + \
+                ([ACCENTS_AS_TYPED_WORD] if name in ACCENTS_AS_TYPED else [])
+        if words:
+            text += "\r\n" * (62 - len(lines)) + " ".join(words) + "\r\n"
         files[name + ".dat"] = text.encode("utf-8")
     return files
 

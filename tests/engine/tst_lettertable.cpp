@@ -292,37 +292,46 @@ private slots:
         QCOMPARE(table.slot(25, false), QStringLiteral("L25"));
     }
 
-    // Line 63 of a UTF-8 file reading "right-to-left" turns the direction; nothing else
-    // does, nor anything in a Windows-1252 file.
+    // Line 63 of a UTF-8 file holding "right-to-left" turns the direction, and
+    // "accents-as-typed" keeps accented letters as typed; nothing else does, nor anything
+    // in a Windows-1252 file.
     void rightToLeft_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<bool>("accentsAsTyped");
         QTest::addColumn<QString>("nine"); // the look-alikes of the digit 9 (line 62)
         const QByteArray letters = "\xC3\xA9 \r\n" + numberedLines(25, "\r\n");
         const QByteArray to62 = letters + QByteArray(36, '\r');
-        QTest::newRow("line 63") << to62 + "right-to-left\r\n" << true << "";
-        QTest::newRow("line 63, spaces after") << to62 + "right-to-left  \r\n" << true << "";
-        QTest::newRow("line 63, no line end") << to62 + "right-to-left" << true << "";
-        QTest::newRow("line 63, other case") << to62 + "Right-to-left\r\n" << false << "";
-        QTest::newRow("line 63, space before") << to62 + " right-to-left\r\n" << false << "";
-        QTest::newRow("line 63, something else") << to62 + "rtl\r\n" << false << "";
+        QTest::newRow("line 63") << to62 + "right-to-left\r\n" << true << false << "";
+        QTest::newRow("line 63, spaces after") << to62 + "right-to-left  \r\n" << true << false << "";
+        QTest::newRow("line 63, no line end") << to62 + "right-to-left" << true << false << "";
+        QTest::newRow("line 63, other case") << to62 + "Right-to-left\r\n" << false << false << "";
+        QTest::newRow("line 63, space before") << to62 + " right-to-left\r\n" << false << false << "";
+        QTest::newRow("line 63, something else") << to62 + "rtl\r\n" << false << false << "";
         QTest::newRow("line 62: a look-alike of 9")
-            << letters + QByteArray(35, '\r') + "right-to-left\r\n" << false << "right-to-left";
-        QTest::newRow("line 64") << to62 + "\r\nright-to-left\r\n" << false << "";
+            << letters + QByteArray(35, '\r') + "right-to-left\r\n" << false << false << "right-to-left";
+        QTest::newRow("line 64") << to62 + "\r\nright-to-left\r\n" << false << false << "";
         QTest::newRow("Windows-1252, line 63") << "\xE9 \r\n" + numberedLines(25, "\r\n") + QByteArray(36, '\r')
                                                       + "right-to-left\r\n"
-                                               << false << "";
+                                               << false << false << "";
+        QTest::newRow("accents as typed") << to62 + "accents-as-typed\r\n" << false << true << "";
+        QTest::newRow("both") << to62 + "accents-as-typed right-to-left \r\n" << true << true << "";
+        QTest::newRow("both, and another word") << to62 + "right-to-left accents-as-typed rtl\r\n" << false << false << "";
+        QTest::newRow("accents as typed, space before") << to62 + " accents-as-typed\r\n" << false << false << "";
     }
     void rightToLeft()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, rightToLeft);
+        QFETCH(bool, accentsAsTyped);
         QFETCH(QString, nine);
         LetterTable table;
         const LetterFileLoad load = loadBytes(table, bytes);
         QCOMPARE(load.rightToLeft, rightToLeft);
         QCOMPARE(table.rightToLeft(), rightToLeft);
+        QCOMPARE(load.accentsAsTyped, accentsAsTyped);
+        QCOMPARE(table.accentsAsTyped(), accentsAsTyped);
         QCOMPARE(table.digitSlot(9), nine);
         QCOMPARE(load.filled, LetterTable::SlotCount);
     }

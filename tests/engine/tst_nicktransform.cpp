@@ -102,26 +102,31 @@ private slots:
     }
 
     // With a style (a UTF-8 table) a letter with diacritics becomes its base letter's
-    // look-alike followed by the marks, precomposed or not; with a Windows-1252 table
-    // it stays as it is, drawing nothing.
+    // look-alike followed by the marks, precomposed or not; with a Windows-1252 table,
+    // or one that keeps accented letters as typed, it stays as it is, drawing nothing.
     void accentedLetters_data()
     {
         QTest::addColumn<bool>("utf8");
+        QTest::addColumn<bool>("asTyped");
         QTest::addColumn<QString>("nick");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("calls");
-        QTest::newRow("precomposed") << true << "Zo\u00EB_\u00DCnal" << "zO\u0435\u0308_\u00B5\u0308N/-\\L"
+        QTest::newRow("precomposed") << true << false << "Zo\u00EB_\u00DCnal" << "zO\u0435\u0308_\u00B5\u0308N/-\\L"
                                      << "RDRDRDRDRDRDRD";
-        QTest::newRow("decomposed") << true << "e\u0308" << "\u0435\u0308" << "RD";
-        QTest::newRow("two marks, one decomposes in two steps") << true << "\u01D6" << "U\u0308\u0304" << "RD";
-        QTest::newRow("several characters: the marks after them") << true << "\u00E0" << "/-\\\u0300" << "RD";
-        QTest::newRow("a Greek letter with its accent stays") << true << "\u03AC" << "\u03AC" << "";
-        QTest::newRow("no canonical decomposition: stays") << true << "\u00F8\u0142\uFB01" << "\u00F8\u0142\uFB01" << "";
-        QTest::newRow("Windows-1252 table: stays") << false << "\u00EB\u00DC" << "\u00EB\u00DC" << "";
+        QTest::newRow("decomposed") << true << false << "e\u0308" << "\u0435\u0308" << "RD";
+        QTest::newRow("two marks, one decomposes in two steps") << true << false << "\u01D6" << "U\u0308\u0304" << "RD";
+        QTest::newRow("several characters: the marks after them") << true << false << "\u00E0" << "/-\\\u0300" << "RD";
+        QTest::newRow("a Greek letter with its accent stays") << true << false << "\u03AC" << "\u03AC" << "";
+        QTest::newRow("no canonical decomposition: stays") << true << false << "\u00F8\u0142\uFB01" << "\u00F8\u0142\uFB01" << "";
+        QTest::newRow("Windows-1252 table: stays") << false << false << "\u00EB\u00DC" << "\u00EB\u00DC" << "";
+        QTest::newRow("as typed: precomposed") << true << true << "Zo\u00EB" << "zO\u00EB" << "RDRD";
+        QTest::newRow("as typed: decomposed") << true << true << "e\u0308x" << "e\u0308X" << "RD";
+        QTest::newRow("as typed: a mark alone") << true << true << "\u0308a" << "\u0308/-\\" << "RD";
     }
     void accentedLetters()
     {
         QFETCH(bool, utf8);
+        QFETCH(bool, asTyped);
         QFETCH(QString, nick);
         QFETCH(QString, expected);
         QFETCH(QString, calls);
@@ -136,6 +141,7 @@ private slots:
         table.store(20, QStringLiteral("\u00B5 ")); // micro sign for capital U
         table.storeSmall(20, QStringLiteral("U "));
         table.setUtf8(utf8);
+        table.setAccentsAsTyped(asTyped);
         ScriptedRandom random({0.0});
         QCOMPARE(ModifyNick(nick, table, random), expected);
         QCOMPARE(random.calls, calls);

@@ -35,10 +35,14 @@ shipped() { # folder pattern
   echo "$count"
 }
 shipped styles '*.dat' >/dev/null
+viewers=$(shipped viewers '*.viewer')
 count=$(shipped targets '*.target')
 # The installed program reads them.
 listed=$(XDG_DATA_HOME="$prefix/data" "$prefix/bin/zorbel2" --list-targets | wc -l)
 [ "$listed" -eq "$count" ] || fail "the installed program lists $listed targets, not $count"
+# The shipped viewer systems, and this computer after them.
+listed=$(XDG_DATA_HOME="$prefix/data" "$prefix/bin/zorbel2" --list-viewers | wc -l)
+[ "$listed" -eq $((viewers + 1)) ] || fail "the installed program lists $listed viewer systems, not $((viewers + 1))"
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry invalid"

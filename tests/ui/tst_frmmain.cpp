@@ -260,7 +260,8 @@ private slots:
         for (QAction *top : f.window->menuBar()->actions()) {
             menus.append(describe(top, QString()));
             // The Style menu's entries follow the styles installed; its own test has them.
-            // The Target menu lists its targets when it first opens; so does its test.
+            // The Target and Viewers menus list their entries when they first open; so do
+            // their tests.
             if (top->menu() && top->menu()->objectName() != QLatin1String("mnuStyle")) {
                 for (QAction *entry : top->menu()->actions())
                     menus.append(describe(entry, QStringLiteral("  ")));
@@ -268,7 +269,8 @@ private slots:
         }
         const QStringList layout = {"mnuFile &File", "  mnuFileSave &Save List", "  mnuSep -", "  mnuQuit &Quit",
                                     "mnuEdit &Edit", "  mnuCopy &Copy Selected", "mnuStyle &Style",
-                                    "mnuTarget &Target", "  mnuTargetAny &Any", "  mnuTargetSep -", "mnuAbout &About"};
+                                    "mnuTarget &Target", "  mnuTargetAny &Any", "  mnuTargetSep -",
+                                    "mnuViewers &Viewers", "  mnuViewersAny &Any", "  mnuViewersSep -", "mnuAbout &About"};
         QCOMPARE(menus.join(QStringLiteral(" | ")), layout.join(QStringLiteral(" | ")));
 
         // A fixed border: no minimise or maximise box, the close box present.

@@ -104,6 +104,23 @@ struct SaveDialogDriver
 };
 } // namespace
 
+// The list's drawing with the whole variant laid out, to compare with.
+class WholeTextDelegate : public VariantDelegate
+{
+public:
+    using VariantDelegate::VariantDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+    }
+};
+
 class TestListActions : public QObject
 {
     Q_OBJECT
@@ -404,6 +421,7 @@ private slots:
         whole.setFont(list->font());
         whole.setFixedSize(list->size());
         whole.setUniformItemSizes(true);
+        whole.setItemDelegate(new WholeTextDelegate(&whole));
         whole.addItem(variant);
         whole.setStyle(list->style());
         QListWidget cut;

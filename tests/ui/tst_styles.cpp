@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QProcess>
 #include <QRawFont>
@@ -289,6 +290,12 @@ private slots:
                 QVERIFY2(runs.size() == 1,
                          qPrintable(what + " is drawn in " + familiesOf(runs).join(QLatin1String(" and "))));
                 QVERIFY2(!runs[0].glyphIndexes().contains(0u), qPrintable(what + " has no glyph in " + familiesOf(runs)[0]));
+                // A face made bolder than it is fills its strokes: the face must have the weight.
+                const QRawFont raw = runs[0].rawFont();
+                QVERIFY2(QFontDatabase::weight(raw.familyName(), raw.styleName()) == raw.weight(),
+                         qPrintable(QStringLiteral("%1 is drawn at weight %2 in %3 %4, a face of weight %5")
+                                        .arg(what).arg(raw.weight()).arg(raw.familyName(), raw.styleName())
+                                        .arg(QFontDatabase::weight(raw.familyName(), raw.styleName()))));
                 families.insert(runs[0].rawFont().familyName());
             }
         }
@@ -298,6 +305,56 @@ private slots:
         static const QStringList declared = declaredFamilies();
         for (const QString &family : drawnIn)
             QVERIFY2(declared.contains(family), qPrintable(family + " is in none of " ZORBEL2_FONT_PACKAGES));
+    }
+
+    // A space between two look-alikes stays a gap in the window: their ink keeps at least
+    // a third of a plain space apart, however far a face's letters reach past their width.
+    void spacesStayGaps_data()
+    {
+        drawnInOneFace_data();
+    }
+    void spacesStayGaps()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, preview);
+        LetterTable table;
+        QCOMPARE(loadLetterTable(table, file).filled, LetterTable::SlotCount);
+        const QFont font = styleFont(preview ? m_previewFont : m_listFont, table);
+        const qreal space = QFontMetricsF(preview ? m_previewFont : m_listFont).horizontalAdvance(u' ');
+        for (int k = 0; k < AllLines; ++k) {
+            for (const QString &piece : piecesOfLine(table, k)) {
+                if (piece.isEmpty())
+                    continue;
+                // The look-alike on both sides of a space, as in "Zoë Nick".
+                const QString text = piece + u' ' + piece;
+                qreal inkBefore = -1e9, inkAfter = 1e9;
+                qreal spaceAt = -1;
+                for (const QGlyphRun &run : glyphRunsOf(text, font)) {
+                    const QList<quint32> glyphs = run.glyphIndexes();
+                    const QList<QPointF> positions = run.positions();
+                    const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(glyphs);
+                    for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                        if (run.rawFont().glyphIndexesForString(QStringLiteral(" ")).value(0) == glyphs[g])
+                            spaceAt = positions[g].x();
+                    }
+                    for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                        if (advances[g].x() <= 0)
+                            continue; // a mark: its letter's ink counts
+                        const QRectF ink = run.rawFont().boundingRect(glyphs[g]).translated(positions[g]);
+                        if (ink.isEmpty())
+                            continue;
+                        if (positions[g].x() < spaceAt || spaceAt < 0)
+                            inkBefore = qMax(inkBefore, ink.right());
+                        else
+                            inkAfter = qMin(inkAfter, ink.left());
+                    }
+                }
+                QVERIFY2(spaceAt >= 0, qPrintable(text + " has no space"));
+                QVERIFY2(inkAfter - inkBefore >= space / 3,
+                         qPrintable(QStringLiteral("%1 (line %2): the space is %3 pixels of clear ink, not %4")
+                                        .arg(text).arg(k + 1).arg(inkAfter - inkBefore).arg(space / 3)));
+            }
+        }
     }
 
     // A letter file of one's own is drawn in one face too, its digits with its letters:
@@ -371,8 +428,16 @@ private slots:
         QTest::newRow("Bold") << "Bold" << QStringLiteral("Zo\u00EB_U\u0308nal 42")
                               << QStringLiteral("\U0001D419\U0001D428\U0001D41E\u0308_\U0001D414\u0308"
                                                 "\U0001D427\U0001D41A\U0001D425 \U0001D7D2\U0001D7D0");
-        QTest::newRow("Circled") << "Circled" << QStringLiteral("\u00C71")
-                                 << QStringLiteral("\u24B8\u0327\u2460");
+        // The enclosed styles leave an accented letter as typed: no declared font puts the
+        // mark on the letter inside the enclosure.
+        QTest::newRow("Circled") << "Circled" << QStringLiteral("\u00C71Ce\u0301")
+                                 << QStringLiteral("\u00C7\u2460\u24B8e\u0301");
+        QTest::newRow("Negative Circled") << "Negative Circled" << QStringLiteral("Zo\u00EB")
+                                          << QStringLiteral("\U0001F169\U0001F15E\u00EB");
+        QTest::newRow("Squared") << "Squared" << QStringLiteral("\u00C5x") << QStringLiteral("\u00C5\U0001F147");
+        QTest::newRow("Negative Squared, as typed") << "Negative Squared" << QStringLiteral("\u00D6k")
+                                                    << QStringLiteral("\u00D6\U0001F17A");
+        QTest::newRow("Parenthesized") << "Parenthesized" << QStringLiteral("\u00E9a") << QStringLiteral("\u00E9\u249C");
         QTest::newRow("Strikethrough") << "Strikethrough" << QStringLiteral("\u00E90")
                                        << QStringLiteral("e\u0336\u03010\u0336");
         QTest::newRow("Parenthesized has no 0") << "Parenthesized" << QStringLiteral("a01")

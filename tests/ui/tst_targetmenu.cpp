@@ -96,7 +96,7 @@ private slots:
         QStringList bar;
         for (const QAction *action : f.window->menuBar()->actions())
             bar.append(action->text());
-        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Style", "&Target", "&About"}));
+        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Style", "&Target", "&Viewers", "&About"}));
 
         openTargetMenu(f);
         QStringList entries;
@@ -275,8 +275,9 @@ private slots:
         QVERIFY2(lines.size() >= 4, qPrintable(note));
         QCOMPARE(lines.first(), QStringLiteral("4 characters"));
         // The reading is isolated; a line too wide for a note is broken between targets.
+        // Where it shows boxes follows these lines.
         const QString readsAs = QStringLiteral("Reads as: \u2068Nick\u2069");
-        const QStringList tail = lines.mid(lines.indexOf(readsAs));
+        const QStringList tail = lines.mid(lines.indexOf(readsAs), 5);
         QCOMPARE(tail, (QStringList{
                            readsAs,
                            QStringLiteral("Fits: Discord nickname, Mastodon display name, Steam profile name"),

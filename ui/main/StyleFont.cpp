@@ -2,8 +2,11 @@
 
 #include <LetterTable.h>
 
+#include <QFontDatabase>
 #include <QRawFont>
 #include <QSet>
+
+#include <cmath>
 
 namespace {
 QSet<char32_t> charactersOf(const LetterTable &table)
@@ -35,6 +38,50 @@ int drawnBy(const QFont &font, const QString &family, const QSet<char32_t> &char
     for (const char32_t code : characters)
         drawn += raw.supportsCharacter(code) ? 1 : 0;
     return drawn;
+}
+
+// The weight of the family's faces nearest to the one asked for, a lighter one first.
+int nearestWeight(const QString &family, int wanted)
+{
+    int best = -1;
+    for (const QString &style : QFontDatabase::styles(family)) {
+        const int weight = QFontDatabase::weight(family, style);
+        if (weight < 0)
+            continue;
+        const auto better = [&] {
+            if (best < 0)
+                return true;
+            const int d = std::abs(weight - wanted), bestD = std::abs(best - wanted);
+            return d < bestD || (d == bestD && weight < best);
+        };
+        if (better())
+            best = weight;
+    }
+    return best < 0 ? wanted : best;
+}
+
+// How far the ink of the characters reaches past their own advance, to the right, plus
+// how far it reaches left of their start: a space narrower than that is drawn over.
+qreal overhang(const QFont &font, const QSet<char32_t> &characters)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid())
+        return 0;
+    qreal right = 0, left = 0;
+    for (const char32_t code : characters) {
+        if (!raw.supportsCharacter(code))
+            continue;
+        const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromUcs4(&code, 1));
+        if (glyphs.size() != 1)
+            continue;
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+        if (advances.isEmpty() || advances[0].x() <= 0)
+            continue; // a combining mark sits on its letter
+        const QRectF ink = raw.boundingRect(glyphs[0]);
+        right = qMax(right, ink.right() - advances[0].x());
+        left = qMax(left, -ink.left());
+    }
+    return right + left;
 }
 } // namespace
 
@@ -80,5 +127,11 @@ QFont styleFont(const QFont &base, const LetterTable &table)
     }
     QFont font = base;
     font.setFamilies(families);
+    font.setWeight(QFont::Weight(nearestWeight(best, base.weight())));
+    QFont face = font;
+    face.setFamilies({best});
+    const qreal over = overhang(face, characters);
+    if (over > 0)
+        font.setWordSpacing(std::ceil(over));
     return font;
 }

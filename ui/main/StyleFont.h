@@ -19,4 +19,8 @@ const QStringList &styleFontFamilies();
 // put first, or, when none draws them all, the one that draws the most; the other
 // families follow it for the characters it lacks. Only the fonts tried are loaded, so a
 // style costs nothing until it is used.
+// The face is asked for at a weight it has: a face without bold, made bold by the
+// toolkit, fills the white strokes of its negative letters. And where the face's letters
+// reach past their own width (Symbola's bold script), the spaces between words widen by
+// as much, so a space in the nick stays a space.
 QFont styleFont(const QFont &base, const LetterTable &table);

@@ -1,6 +1,10 @@
 #include "VariantDelegate.h"
 
+#include "VariantText.h"
+
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QPainter>
 #include <QFontMetricsF>
 
 #include <cmath>
@@ -84,4 +88,31 @@ QSize VariantDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
     measure(shown, metrics, qInf(), &shownAdvance);
     hint.rwidth() += int(std::ceil(wholeAdvance - shownAdvance));
     return hint;
+}
+
+void VariantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget *widget = opt.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+    const QString text = opt.text;
+    opt.text.clear();
+    painter->save();
+    // The row as the list draws it (background, selection, focus), without its text.
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (opt.state & QStyle::State_Active)   ? QPalette::Active
+                                                                              : QPalette::Inactive;
+    painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                  : QPalette::Text));
+    // The text's margin inside its rectangle, as the list's own drawing leaves it.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    // Within the row: its marks may not reach the rows beside it.
+    QRect drawn = textRect.adjusted(margin, 0, -margin, 0);
+    drawn.setTop(option.rect.top());
+    drawn.setBottom(option.rect.bottom());
+    drawVariant(*painter, drawn, Qt::AlignLeft | Qt::AlignVCenter, text, opt.font, true);
+    painter->restore();
 }

@@ -10,6 +10,8 @@
 #include "TargetMenu.h"
 #include "UsageCounters.h"
 #include "VariantList.h"
+#include "VariantText.h"
+#include "ViewerMenu.h"
 
 #include <DMSlider.h>
 #include <Engine.h>
@@ -214,7 +216,7 @@ void frmMain::buildLayout()
                                twipsRect(480, 2640, 495, 255), tahoma(), false);
     Label2 = whiteLabel(client, "Label2", QStringLiteral("Modified Nick"),
                         twipsRect(4000, 120, 1110, 195), tahoma(true), true);
-    lblPreview = place(new QLabel(client), "lblPreview", twipsRect(0, 3600, 8535, 735),
+    lblPreview = place(new VariantPreview(client), "lblPreview", twipsRect(0, 3600, 8535, 735),
                        previewFont());
     lblPreview->setTextFormat(Qt::PlainText);
     lblPreview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -321,6 +323,8 @@ void frmMain::buildMenus()
     menuBar()->addMenu(m_styleMenu->menu());
     m_targetMenu = new TargetMenu(this, sbMain);
     menuBar()->addMenu(m_targetMenu->menu());
+    m_viewerMenu = new ViewerMenu(this, sbMain);
+    menuBar()->addMenu(m_viewerMenu->menu());
 
     mnuAbout = menuBar()->addAction(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
@@ -368,6 +372,7 @@ void frmMain::Form_Load()
         sldNum_Change(0);
         m_styleMenu->startupStep(); // LoadLetterTable, or the remembered style in its place
         m_targetMenu->startupStep();
+        m_viewerMenu->startupStep();
     } catch (const RuntimeError &) {
     }
 }
@@ -458,7 +463,14 @@ void frmMain::cmdGenerate_Click()
     const int last = GenerateCount - 1;
     // A style or target chosen during the batch applies from the next Generate.
     const LetterTable table = programLetterTable();
-    const VariantMaker maker(table, m_targetMenu->current()); // keeps its own copy of the target
+    // The maker keeps its own copy of the target; the systems chosen are copied here, so a
+    // choice made while the batch runs does not pull them from under it.
+    const std::optional<ShownOn> shownOn =
+        m_viewerMenu->current() ? std::optional<ShownOn>(*m_viewerMenu->current()) : std::nullopt;
+    std::vector<const VariantFilter *> filters;
+    if (shownOn)
+        filters.push_back(&*shownOn);
+    const VariantMaker maker(table, m_targetMenu->current(), filters);
     const QString targetName = m_targetMenu->current() ? m_targetMenu->current()->name : QString();
     const std::shared_ptr<const VariantNotes> notes = notesFor(table);
     // The list and the preview draw the style in the face that has all of it.
@@ -476,7 +488,9 @@ void frmMain::cmdGenerate_Click()
             const QString problem = maker.problem(nick, rule, programRandom());
             if (!problem.isEmpty()) {
                 lvModified->clear();
-                sbMain->showMessage(QStringLiteral("Cannot make variants for %1: %2.").arg(targetName, problem),
+                sbMain->showMessage(targetName.isEmpty()
+                                        ? QStringLiteral("Cannot make variants that show whole: %1.").arg(problem)
+                                        : QStringLiteral("Cannot make variants for %1: %2.").arg(targetName, problem),
                                     NoticeMs);
                 break;
             }
@@ -527,6 +541,11 @@ std::shared_ptr<const VariantNotes> frmMain::notesFor(const LetterTable &table)
     QPointer<TargetMenu> targets = m_targetMenu;
     notes->addSection([targets](const QString &variant) {
         return targets ? targetsNote(variant, targets->targets().targets) : QString();
+    });
+    // And where it would show boxes; the viewer files are read with the first note.
+    QPointer<ViewerMenu> viewers = m_viewerMenu;
+    notes->addSection([viewers](const QString &variant) {
+        return viewers ? viewersNote(variant, viewers->systems().systems) : QString();
     });
     return notes;
 }

@@ -25,6 +25,7 @@ class QStatusBar;
 class StatusPanel;
 class StyleMenu;
 class TargetMenu;
+class ViewerMenu;
 class VariantList;
 class VariantNotes;
 
@@ -102,6 +103,7 @@ private:
     QAction *mnuAbout = nullptr;
     StyleMenu *m_styleMenu = nullptr;
     TargetMenu *m_targetMenu = nullptr;
+    ViewerMenu *m_viewerMenu = nullptr;
 
     qint16 GenerateCount = 0;
 
