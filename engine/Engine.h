@@ -3,6 +3,7 @@
 
 #include "DecorationPair.h"
 #include "Decorations.h"
+#include "Hearing.h"
 #include "LetterTable.h"
 #include "NickTransform.h"
 #include "PlainReading.h"
@@ -11,3 +12,4 @@
 #include "Target.h"
 #include "TargetGeneration.h"
 #include "Targets.h"
+#include "Voice.h"
