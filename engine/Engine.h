@@ -3,6 +3,7 @@
 
 #include "DecorationPair.h"
 #include "Decorations.h"
+#include "HeardAsNick.h"
 #include "Hearing.h"
 #include "LetterTable.h"
 #include "NickTransform.h"

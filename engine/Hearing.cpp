@@ -2,6 +2,9 @@
 
 #include <Conversions.h>
 
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,14 +17,31 @@ QString tenths(double seconds)
 {
     return numberText(std::round(seconds * 10) / 10);
 }
-} // namespace
 
-Verdict verdictOf(const Utterance &text, const Utterance &nick)
+bool standsForLetterOrDigit(const QString &cluster)
 {
-    const bool asTheNick = text.words <= nick.words && text.seconds <= nick.seconds * LongestStretch
-                           && text.seconds >= nick.seconds * ShortestStretch;
-    return asTheNick ? Verdict::AsTheNick : Verdict::SpelledOut;
+    const QList<uint> codes = cluster.normalized(QString::NormalizationForm_KC).toUcs4();
+    return std::any_of(codes.cbegin(), codes.cend(), [](uint code) { return QChar::isLetterOrNumber(code); });
 }
+
+// Whether the voice says nothing for some character of the text that stands for a
+// letter or digit, heard alone (as it says nothing for U+1F122, a parenthesized S): the
+// rest of the word can then take about the nick's time while a letter is lost.
+bool lettersUnsaid(Voice &voice, const QString &text)
+{
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = clusters.toNextBoundary(); end > 0; start = end, end = clusters.toNextBoundary()) {
+        const QString cluster = text.mid(start, end - start);
+        if (!standsForLetterOrDigit(cluster))
+            continue;
+        const std::optional<Utterance> said = voice.measure(cluster);
+        if (said && said->words == 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 std::optional<Hearing> hear(Voice &voice, const QString &text, const QString &nick)
 {
@@ -29,7 +49,13 @@ std::optional<Hearing> hear(Voice &voice, const QString &text, const QString &ni
     const std::optional<Utterance> nickSaid = said ? voice.measure(nick) : std::nullopt;
     if (!said || !nickSaid)
         return std::nullopt;
-    return Hearing{*said, *nickSaid, verdictOf(*said, *nickSaid)};
+    Hearing hearing{*said, *nickSaid, lettersUnsaid(voice, text), Verdict::SpelledOut};
+    const bool asTheNick = !hearing.lettersUnsaid && said->words <= nickSaid->words
+                           && said->seconds <= nickSaid->seconds * LongestStretch
+                           && said->seconds >= nickSaid->seconds * ShortestStretch;
+    if (asTheNick)
+        hearing.verdict = Verdict::AsTheNick;
+    return hearing;
 }
 
 QString verdictName(Verdict verdict)

@@ -19,11 +19,9 @@ struct Hearing
 {
     Utterance text;
     Utterance nick;
+    bool lettersUnsaid = false; // a character standing for a letter or digit is silent
     Verdict verdict = Verdict::SpelledOut;
 };
-
-// The rule above, on what the voice made of the two.
-Verdict verdictOf(const Utterance &text, const Utterance &nick);
 
 // How the voice hears text against nick; nothing when the voice cannot speak.
 std::optional<Hearing> hear(Voice &voice, const QString &text, const QString &nick);

@@ -40,6 +40,8 @@ private slots:
         // Said in no time at all: nobody hears the nick.
         QTest::newRow("Parenthesized, unsaid")
             << QStringLiteral("\U0001F122\u249E\u249C\u24AD\u24A7\u24A0\u24AF") << nick << -1.0 << "spelled out";
+        // The rest of the nick in its time, but two letters lost.
+        QTest::newRow("letters unsaid") << QStringLiteral("\U0001F122carle\u24AF") << nick << -1.0 << "spelled out";
         // Classic's digits: the voice says the letters one by one.
         QTest::newRow("letters said one by one") << QStringLiteral("Sc4rl3t") << nick << -1.0 << "spelled out";
         QTest::newRow("a named decoration") << QStringLiteral("*Scarlet*") << nick << -1.0 << "spelled out";
@@ -58,11 +60,12 @@ private slots:
         QFETCH(QString, verdict);
         const std::optional<Hearing> hearing = hear(Voice::program(), text, nick);
         QVERIFY(hearing);
-        const QString said = QStringLiteral("%1 s in %2 words against %3 s in %4 words")
+        const QString said = QStringLiteral("%1 s in %2 words against %3 s in %4 words%5")
                                  .arg(hearing->text.seconds)
                                  .arg(hearing->text.words)
                                  .arg(hearing->nick.seconds)
-                                 .arg(hearing->nick.words);
+                                 .arg(hearing->nick.words)
+                                 .arg(hearing->lettersUnsaid ? QStringLiteral(", letters unsaid") : QString());
         QVERIFY2(verdictName(hearing->verdict) == verdict, qPrintable(verdictName(hearing->verdict) + QStringLiteral(": ") + said));
         // The voice's timing moves by a few hundredths with what it said before, and the
         // longer times are known to a tenth.
