@@ -3,6 +3,7 @@
 
 #include "DecorationPair.h"
 #include "Decorations.h"
+#include "Graphemes.h"
 #include "HeardAsNick.h"
 #include "Hearing.h"
 #include "LetterTable.h"
@@ -11,6 +12,7 @@
 #include "RandomSource.h"
 #include "Styles.h"
 #include "Target.h"
-#include "TargetGeneration.h"
 #include "Targets.h"
+#include "VariantMaker.h"
+#include "VariantNote.h"
 #include "Voice.h"
