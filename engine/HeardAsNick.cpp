@@ -18,95 +18,102 @@ public:
     void ReseedRandom() override {}
 };
 
-// The line's drawable look-alikes for which heard(look-alike) holds, each once, as a line
-// of a letter file: the trailing space keeps every kept one in play.
-QString heardLine(const QStringList &pieces, const std::function<bool(const QString &)> &heard)
+// A table that changes nothing, written the same way as table.
+LetterTable emptyLike(const LetterTable &table)
 {
-    QStringList kept;
-    const qsizetype drawable = drawableLookAlikes(pieces);
-    for (qsizetype k = 0; k < drawable; ++k) {
-        const QString &piece = pieces.at(k);
-        if (!piece.isEmpty() && !kept.contains(piece) && heard(piece))
-            kept.append(piece);
-    }
-    return kept.isEmpty() ? QString() : kept.join(u' ') + u' ';
+    LetterTable empty;
+    empty.setUtf8(table.utf8());
+    empty.setRightToLeft(table.rightToLeft());
+    empty.storeSmall(0, QString()); // each line serves its own case only
+    return empty;
 }
 
 } // namespace
 
-HeardAsNick::HeardAsNick(Voice &voice, const QString &nick, const LetterTable &table, const QString &decorationChars)
+HeardAsNick::HeardAsNick(Voice &voice, const QString &nick, const LetterTable &table, const DecorationPair *own)
     : m_voice(voice), m_nick(nick)
 {
-    m_problem = voice.problem();
-    if (!m_problem.isEmpty()) {
-        m_problem = QStringLiteral("a screen reader's voice is not available: ") + m_problem;
+    const QString unavailable = voice.problem();
+    if (!unavailable.isEmpty()) {
+        m_nickProblem = QStringLiteral("a screen reader's voice is not available: ") + unavailable;
         return;
     }
-    m_table.setUtf8(table.utf8());
-    m_table.setRightToLeft(table.rightToLeft());
     FirstPick pick;
-    // The nick as the table makes it with one look-alike for one of its lines and none
-    // for the others, so every other character stays as it is.
-    auto heardIn = [&](const std::function<void(LetterTable &, const QString &)> &put) {
-        return [&, put](const QString &lookAlike) {
-            LetterTable one;
-            one.setUtf8(table.utf8());
-            one.setRightToLeft(table.rightToLeft());
-            one.storeSmall(0, QString()); // the line given serves its own case only
-            put(one, lookAlike);
-            return heard(ModifyNick(m_nick, one, pick));
-        };
-    };
-    // A line the nick does not use keeps nothing: the nick never draws from it.
-    auto used = [&](const std::function<void(LetterTable &, const QString &)> &put) {
-        LetterTable probe;
-        probe.setUtf8(table.utf8());
-        probe.storeSmall(0, QString());
+    if (table.rightToLeft() && !heard(ModifyNick(nick, emptyLike(table), pick))) {
+        m_nickProblem = QStringLiteral("a screen reader's voice does not hear the nick written backwards as the nick");
+        return;
+    }
+    if (own && !heard(own->left + nick + own->right)) {
+        m_nickProblem = QStringLiteral("a screen reader's voice spells out the decorations '%1' and '%2'")
+                            .arg(own->left, own->right);
+        return;
+    }
+
+    // Each line of the table on its own: the nick as the table makes it with one
+    // look-alike in that line and nothing in the others. A line the nick does not use
+    // changes nothing, and its look-alikes are not asked about.
+    using Put = std::function<void(LetterTable &, const QString &)>;
+    auto ask = [&](const Put &put, const QStringList &pieces) {
+        LetterTable probe = emptyLike(table);
         put(probe, QStringLiteral("\u0001"));
-        return ModifyNick(m_nick, probe, pick).contains(u'\u0001');
+        if (!ModifyNick(nick, probe, pick).contains(u'\u0001'))
+            return;
+        const qsizetype drawable = drawableLookAlikes(pieces);
+        for (qsizetype k = 0; k < drawable; ++k) {
+            const QString &piece = pieces.at(k);
+            if (piece.isEmpty() || m_kept.contains(piece))
+                continue;
+            LetterTable one = emptyLike(table);
+            put(one, piece);
+            if (said(piece) && heard(ModifyNick(nick, one, pick)))
+                m_kept.insert(piece);
+            else
+                m_refused.insert(piece);
+        }
     };
     for (int n = 0; n < LetterTable::SlotCount; ++n) {
-        for (const bool small : {false, true}) {
-            const auto put = [n, small](LetterTable &t, const QString &line) {
-                if (!small)
-                    t.store(n, line);
-                t.storeSmall(n, small ? line : QString());
-            };
-            const QString line = used(put) ? heardLine(table.pieces(n, small), heardIn(put)) : QString();
-            if (small)
-                m_table.storeSmall(n, line);
-            else
-                m_table.store(n, line);
-        }
+        const Put capital = [n](LetterTable &t, const QString &line) {
+            t.store(n, line);
+            t.storeSmall(n, QString());
+        };
+        ask(capital, table.pieces(n, false));
+        ask([n](LetterTable &t, const QString &line) { t.storeSmall(n, line); }, table.pieces(n, true));
     }
-    for (int d = 0; d < LetterTable::DigitCount; ++d) {
-        const auto put = [d](LetterTable &t, const QString &line) { t.storeDigit(d, line); };
-        m_table.storeDigit(d, used(put) ? heardLine(table.digitPieces(d), heardIn(put)) : QString());
+    for (int d = 0; d < LetterTable::DigitCount; ++d)
+        ask([d](LetterTable &t, const QString &line) { t.storeDigit(d, line); }, table.digitPieces(d));
+    for (const char16_t c : WeirdCharSet) {
+        const QString left(QChar{c});
+        if (m_kept.contains(left))
+            continue;
+        if (heard(left + nick + MirrorWeird(left)))
+            m_kept.insert(left);
+        else
+            m_refused.insert(left);
     }
-    for (const QChar c : decorationChars) {
-        const QString left(c);
-        if (heard(left + m_nick + MirrorWeird(left)))
-            m_decorationChars += c;
-    }
+    m_refused.subtract(m_kept);
+    // The nick's own characters and the user's own decorations are the user's choice:
+    // they are heard whole, with the variant.
+    const QList<uint> theirs = (nick + (own ? own->left + own->right : QString())).toUcs4();
+    for (const uint c : theirs)
+        m_refused.remove(QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1));
 }
 
-QString HeardAsNick::problem(const DecorationPair *own) const
+bool HeardAsNick::allows(QStringView piece) const
 {
-    if (!m_problem.isEmpty())
-        return m_problem;
-    if (m_table.rightToLeft()) {
-        FirstPick pick;
-        LetterTable none;
-        none.setUtf8(m_table.utf8());
-        none.setRightToLeft(true);
-        if (!heard(ModifyNick(m_nick, none, pick)))
-            return QStringLiteral("a screen reader's voice does not hear the nick written backwards as the nick");
-    }
-    if (!own)
-        return QString();
-    if (!heard(own->left + m_nick + own->right))
-        return QStringLiteral("a screen reader's voice spells out the decorations '%1' and '%2'").arg(own->left, own->right);
-    return QString();
+    return !m_refused.contains(piece.toString());
+}
+
+QString HeardAsNick::problem(const QString &variant) const
+{
+    if (!m_nickProblem.isEmpty())
+        return m_nickProblem;
+    return heard(variant) ? QString() : QStringLiteral("a screen reader's voice spells out '%1'").arg(variant);
+}
+
+bool HeardAsNick::said(const QString &lookAlike) const
+{
+    const std::optional<Utterance> alone = m_voice.measure(lookAlike);
+    return alone && alone->words > 0;
 }
 
 bool HeardAsNick::heard(const QString &variant) const

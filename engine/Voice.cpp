@@ -59,8 +59,9 @@ int synthCallback(short *wav, int count, espeak_EVENT *events)
         }
     }
     for (const espeak_EVENT *event = events; event && event->type != espeakEVENT_LIST_TERMINATED; ++event) {
-        // The voice sometimes tells an empty word at the end of a text; it says nothing.
-        if (event->type == espeakEVENT_WORD && event->length > 0)
+        // Positions count from 1: a word at 0, which the voice sometimes tells at the end
+        // of a text after letters said one by one, is no word of the text.
+        if (event->type == espeakEVENT_WORD && event->text_position > 0)
             ++collector->words;
     }
     return 0;

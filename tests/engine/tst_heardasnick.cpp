@@ -1,8 +1,11 @@
-// Choosing, once per nick, the look-alikes and decoration characters a screen reader's
-// voice hears as the nick, with the real voice and the shipped styles.
+// Making only variants a screen reader's voice hears as the nick: the look-alikes and
+// decoration characters chosen once per nick, and the variants the maker makes with
+// them, with the real voice and the shipped styles.
 #include <Engine.h>
 
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 const QString StylesDir = QStringLiteral(ZORBEL2_STYLES_DIR);
@@ -14,14 +17,6 @@ LetterTable style(const QString &name)
     if (loadLetterTable(table, StylesDir + u'/' + name + QStringLiteral(".dat")).filled == 0)
         qFatal("no style %s", qPrintable(name));
     return table;
-}
-
-QString allDecorationChars()
-{
-    QString chars;
-    for (const char16_t c : WeirdCharSet)
-        chars += QChar(c);
-    return chars;
 }
 
 // The drawable look-alikes of the nick's letters, in the nick's order.
@@ -57,33 +52,36 @@ private slots:
     {
         QFETCH(QString, style);
         QFETCH(QStringList, kept);
-        const HeardAsNick heard(Voice::program(), Nick, ::style(style), allDecorationChars());
-        QCOMPARE(heard.problem(), QString());
-        QCOMPARE(::kept(heard.table(), Nick), kept);
+        const HeardAsNick heard(Voice::program(), Nick, ::style(style));
+        QCOMPARE(heard.nickProblem(), QString());
+        const VariantMaker maker(::style(style), nullptr, {&heard});
+        QCOMPARE(::kept(maker.table(), Nick), kept);
     }
 
     // Each look-alike kept from the style of them all, in place in the nick, is heard as
-    // the nick, and the style had others that are not.
+    // the nick, and the style had others that are not. (A decoration character heard
+    // around the nick is allowed as a look-alike too: the whole variant is heard again.)
     void mixedKeepsOnlyWhatIsHeard()
     {
         const LetterTable mixed = style(QStringLiteral("Mixed"));
-        const HeardAsNick heard(Voice::program(), Nick, mixed, allDecorationChars());
-        const QStringList keptPieces = kept(heard.table(), Nick);
+        const HeardAsNick heard(Voice::program(), Nick, mixed);
+        const VariantMaker maker(mixed, nullptr, {&heard});
+        const QStringList keptPieces = kept(maker.table(), Nick);
         QVERIFY(!keptPieces.isEmpty());
         QVERIFY(keptPieces.size() < kept(mixed, Nick).size());
         for (const QChar c : Nick) {
             const int slot = c.toUpper().unicode() - u'A';
-            for (const QString &lookAlike : heard.table().pieces(slot, c.isLower())) {
-                if (lookAlike.isEmpty())
+            for (const QString &lookAlike : maker.table().pieces(slot, c.isLower())) {
+                if (lookAlike.isEmpty()
+                    || (lookAlike.size() == 1 && std::count(WeirdCharSet.begin(), WeirdCharSet.end(), lookAlike.at(0))))
                     continue;
                 QString one = Nick;
                 one.replace(c, lookAlike);
-                QVERIFY2(heard.heard(one), qPrintable(one));
+                QVERIFY2(heard.problem(one).isEmpty(), qPrintable(one));
             }
         }
-        // A letter the nick does not hold keeps nothing: the voice was not asked about it.
-        QVERIFY(heard.table().pieces(u'Z' - u'A', false).isEmpty());
-        QVERIFY(heard.table().pieces(u'Z' - u'A', true).isEmpty());
+        // The voice is asked only about the letters the nick holds.
+        QVERIFY(heard.allows(QStringLiteral("\U0001D419"))); // a bold Z
     }
 
     void decorationCharsKept_data()
@@ -101,8 +99,16 @@ private slots:
     {
         QFETCH(QChar, c);
         QFETCH(bool, kept);
-        const HeardAsNick heard(Voice::program(), Nick, style(QStringLiteral("Bold")), allDecorationChars());
-        QCOMPARE(heard.decorationChars().contains(c), kept);
+        const HeardAsNick heard(Voice::program(), Nick, style(QStringLiteral("Bold")));
+        QCOMPARE(heard.allows(QString(c)), kept);
+    }
+
+    // The nick's own characters are the user's, whatever the voice makes of them alone.
+    void theNickIsTheUsers()
+    {
+        const HeardAsNick heard(Voice::program(), QStringLiteral("Star*Fox"), style(QStringLiteral("Bold")));
+        QVERIFY(heard.allows(QStringLiteral("*")));
+        QVERIFY(!heard.allows(QStringLiteral("/")));
     }
 
     void problems_data()
@@ -127,25 +133,82 @@ private slots:
         QFETCH(QString, left);
         QFETCH(QString, right);
         QFETCH(QString, problem);
-        const HeardAsNick heard(Voice::program(), Nick, ::style(style), allDecorationChars());
         const DecorationPair own{left, right};
-        QCOMPARE(heard.problem(left.isEmpty() ? nullptr : &own), problem);
+        const DecorationPair *pair = left.isEmpty() ? nullptr : &own;
+        const HeardAsNick heard(Voice::program(), Nick, ::style(style), pair);
+        QCOMPARE(heard.nickProblem(), problem);
+        // The maker says the same.
+        const VariantMaker maker(::style(style), nullptr, {&heard});
+        const DecorationRule rule = pair ? DecorationRule::ofPair(own) : DecorationRule::ofWidth(3);
+        ClockRandom random;
+        QCOMPARE(maker.problem(Nick, rule, random), problem);
     }
 
     // A nick that reads the same backwards is heard written backwards too.
     void aPalindromeBackwards()
     {
-        const HeardAsNick heard(Voice::program(), QStringLiteral("anna"), style(QStringLiteral("Mirrored")),
-                                allDecorationChars());
-        QCOMPARE(heard.problem(), QString());
+        const HeardAsNick heard(Voice::program(), QStringLiteral("anna"), style(QStringLiteral("Mirrored")));
+        QCOMPARE(heard.nickProblem(), QString());
     }
 
     void withoutTheVoice()
     {
         Voice missing(QStringLiteral("zorbel2-no-such-speech"));
-        const HeardAsNick heard(missing, Nick, style(QStringLiteral("Bold")), allDecorationChars());
-        QCOMPARE(heard.problem(), "a screen reader's voice is not available: the speech library "
-                                  "libzorbel2-no-such-speech.so.1 cannot be loaded");
+        const HeardAsNick heard(missing, Nick, style(QStringLiteral("Bold")));
+        QCOMPARE(heard.nickProblem(), "a screen reader's voice is not available: the speech library "
+                                      "libzorbel2-no-such-speech.so.1 cannot be loaded");
+    }
+
+    // Every variant made with the filter is heard as the nick, with a target too.
+    void everyVariantHeard_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<int>("width"); // -1: the user's own pair; 0: random widths
+        QTest::addColumn<bool>("target");
+        QTest::newRow("Classic, 5 a side") << "" << "Scarlet" << 5 << false;
+        QTest::newRow("Classic, random widths") << "" << "Nick" << 0 << false;
+        QTest::newRow("Mixed, 3 a side") << "Mixed" << "Scarlet" << 3 << false;
+        QTest::newRow("Zalgo, your own pair") << "Zalgo" << "Scarlet" << -1 << false;
+        QTest::newRow("Strikethrough, for a target") << "Strikethrough" << "Scarlet" << 2 << true;
+        QTest::newRow("Mixed, for a target") << "Mixed" << "Quiet Fox" << 4 << true;
+    }
+
+    void everyVariantHeard()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, nick);
+        QFETCH(int, width);
+        QFETCH(bool, target);
+        LetterTable table;
+        if (style.isEmpty())
+            QVERIFY(loadLetterTable(table, QStringLiteral(ZORBEL2_LETTERS_DAT)).filled > 0);
+        else
+            table = ::style(style);
+        QString error;
+        const std::optional<Target> rules =
+            parseTarget(QStringLiteral("name: Short\nlength: 1-20\n"), QStringLiteral("short.target"), &error);
+        QVERIFY2(rules, qPrintable(error));
+        const DecorationPair own{QStringLiteral("(("), QStringLiteral("))")};
+        const DecorationRule rule = width < 0   ? DecorationRule::ofPair(own)
+                                    : width > 0 ? DecorationRule::ofWidth(width)
+                                                : DecorationRule::ofRandomWidth();
+        const HeardAsNick heard(Voice::program(), nick, table, rule.pair());
+        const VariantMaker maker(table, target ? &*rules : nullptr, {&heard});
+        ClockRandom random;
+        QCOMPARE(maker.problem(nick, rule, random), QString());
+        QSet<QString> made;
+        for (int i = 0; i < 30; ++i) {
+            const QString variant = maker.next(nick, rule, random);
+            made.insert(variant);
+            const std::optional<Hearing> hearing = hear(Voice::program(), variant, nick);
+            QVERIFY(hearing);
+            QVERIFY2(hearing->verdict == Verdict::AsTheNick, qPrintable(variant));
+            if (target)
+                QVERIFY2(rules->firstProblem(variant).isEmpty(), qPrintable(variant));
+        }
+        // Still drawn at random.
+        QVERIFY2(made.size() > 1, qPrintable(*made.begin()));
     }
 };
 

@@ -82,6 +82,8 @@ private slots:
         QTest::newRow("letters and digits, one by one") << "L1l1th" << 4;
         // After letters said one by one the voice tells an empty word at the end.
         QTest::newRow("an acronym after them") << "BBC" << 1;
+        // A word the voice tells with no length, after a decoration read as a letter.
+        QTest::newRow("a word of no length") << QStringLiteral("}\"\u00bb)\u00bbs<\u00e0rl\u00e9t\u00ab(\u00ab\"{") << 2;
     }
 
     void words()
