@@ -103,6 +103,17 @@ private slots:
         QCOMPARE(heard.allows(QString(c)), kept);
     }
 
+    // Classic's dagger for t: "Scarle" plus nothing takes about the nick's time, but
+    // the t is lost. Its c with a cedilla is heard as c.
+    void aSilentLookAlikeLosesItsLetter()
+    {
+        LetterTable classic;
+        QVERIFY(loadLetterTable(classic, QStringLiteral(ZORBEL2_LETTERS_DAT)).filled > 0);
+        const HeardAsNick heard(Voice::program(), Nick, classic);
+        QVERIFY(!heard.allows(QStringLiteral("†")));
+        QVERIFY(heard.allows(QStringLiteral("ç")));
+    }
+
     // The nick's own characters are the user's, whatever the voice makes of them alone.
     void theNickIsTheUsers()
     {
