@@ -21,6 +21,9 @@ enum class OptionId {
     ListTargets,
     Check,
     Plain,
+    HeardAsNick,
+    Heard,
+    Speak,
     Help,
     Version,
     EndOfOptions, // "--": shown in the help, read by the parser itself

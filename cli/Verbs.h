@@ -12,5 +12,9 @@ int listTargets();
 int checkTexts(const ParsedOptions &options);
 // --plain: each text read back as plain text.
 int readPlain(const ParsedOptions &options);
+// --heard: what a screen reader's voice makes of each text.
+int hearTexts(const ParsedOptions &options);
+// --speak: the text said aloud with the voice.
+int speakText(const ParsedOptions &options);
 // Variants of a nick, or of every nick on standard input.
 int makeVariants(const ParsedOptions &options);

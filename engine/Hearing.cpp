@@ -18,6 +18,19 @@ QString tenths(double seconds)
     return numberText(std::round(seconds * 10) / 10);
 }
 
+// Whether every character of part stands in whole, in the same order (others between).
+bool inOrderWithin(const QString &part, const QString &whole)
+{
+    qsizetype at = 0;
+    for (const QChar c : part) {
+        at = whole.indexOf(c, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
 bool standsForLetterOrDigit(const QString &cluster)
 {
     const QList<uint> codes = cluster.normalized(QString::NormalizationForm_KC).toUcs4();
@@ -50,7 +63,8 @@ std::optional<Hearing> hear(Voice &voice, const QString &text, const QString &ni
     if (!said || !nickSaid)
         return std::nullopt;
     Hearing hearing{*said, *nickSaid, lettersUnsaid(voice, text), Verdict::SpelledOut};
-    const bool asTheNick = !hearing.lettersUnsaid && said->words <= nickSaid->words
+    const bool asTheNick = !hearing.lettersUnsaid && inOrderWithin(nickSaid->consonants, said->consonants)
+                           && said->words <= nickSaid->words
                            && said->seconds <= nickSaid->seconds * LongestStretch
                            && said->seconds >= nickSaid->seconds * ShortestStretch;
     if (asTheNick)

@@ -23,6 +23,7 @@ struct Voice::Api
     decltype(&espeak_SetSynthCallback) setSynthCallback = nullptr;
     decltype(&espeak_ng_Synthesize) synthesize = nullptr;
     decltype(&espeak_ng_Synchronize) synchronize = nullptr;
+    decltype(&espeak_TextToPhonemes) textToPhonemes = nullptr;
     decltype(&espeak_ng_GetStatusCodeMessage) statusMessage = nullptr;
     decltype(&espeak_ng_Terminate) terminate = nullptr;
 };
@@ -42,6 +43,39 @@ thread_local Collector *t_collector = nullptr;
 // Enough for the notes of a long list; a million variants on the command line do not
 // keep them all.
 constexpr int MeasuredKept = 4096;
+
+// espeak_TextToPhonemes: bit 1 asks for IPA.
+constexpr int PhonemesInIpa = 0x02;
+
+// What is no consonant in the voice's IPA: vowels, length and stress marks (and the
+// other modifier letters), the marks on a letter, and what parts words and syllables.
+bool isConsonant(char32_t c)
+{
+    static const QString notConsonants = QStringLiteral(
+        "iy\u0268\u0289\u026F\u026A\u028F\u028Aeo\u00F8\u0258\u0275\u0264\u0259\u025B\u0153\u025C"
+        "\u025E\u028C\u0254\u00E6\u0250a\u0276\u0251\u0252\u1D7B\u025A\u025Du"
+        "\u02D0\u02D1\u02C8\u02CC\u203F.|_-' ");
+    if (c < 0x10000 && notConsonants.contains(QChar(char16_t(c))))
+        return false;
+    return QChar::isLetter(c) && QChar::category(c) != QChar::Letter_Modifier;
+}
+
+// One spelling for the sounds the voice writes in more than one way.
+char32_t plainConsonant(char32_t c)
+{
+    switch (c) {
+    case U'\u0279': // the English r
+    case U'\u027E': // a tapped r
+    case U'\u0281': // a French r
+        return U'r';
+    case U'\u026B': // a dark l
+        return U'l';
+    case U'\u0261': // the IPA g
+        return U'g';
+    default:
+        return c;
+    }
+}
 
 int synthCallback(short *wav, int count, espeak_EVENT *events)
 {
@@ -122,6 +156,7 @@ bool Voice::load()
     find(api->setSynthCallback, "espeak_SetSynthCallback");
     find(api->synthesize, "espeak_ng_Synthesize");
     find(api->synchronize, "espeak_ng_Synchronize");
+    find(api->textToPhonemes, "espeak_TextToPhonemes");
     find(api->statusMessage, "espeak_ng_GetStatusCodeMessage");
     find(api->terminate, "espeak_ng_Terminate");
     if (!complete) {
@@ -186,6 +221,25 @@ bool Voice::synthesize(const QString &text, QVector<qint16> *samples, qint64 *sa
     return status == ENS_OK;
 }
 
+QString Voice::consonantsOf(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    QString consonants;
+    // The voice gives its phonemes a clause at a time, moving the pointer on.
+    const void *at = utf8.constData();
+    while (at) {
+        const char *phonemes = m_api->textToPhonemes(&at, espeakCHARS_UTF8, PhonemesInIpa);
+        const QList<uint> codes = QString::fromUtf8(phonemes ? phonemes : "").toUcs4();
+        for (const uint code : codes) {
+            if (isConsonant(char32_t(code))) {
+                const char32_t c = plainConsonant(char32_t(code));
+                consonants += QString::fromUcs4(&c, 1);
+            }
+        }
+    }
+    return consonants;
+}
+
 std::optional<Utterance> Voice::measure(const QString &text)
 {
     QMutexLocker lock(&m_mutex);
@@ -195,7 +249,7 @@ std::optional<Utterance> Voice::measure(const QString &text)
     int words = 0;
     if (!synthesize(text, nullptr, &count, &words))
         return std::nullopt;
-    const Utterance utterance{double(count) / m_sampleRate, words};
+    const Utterance utterance{double(count) / m_sampleRate, words, consonantsOf(text)};
     if (m_measured.size() >= MeasuredKept)
         m_measured.clear();
     m_measured.insert(text, utterance);

@@ -22,6 +22,9 @@ struct Utterance
 {
     double seconds = 0; // how long it takes, the pause at the end included
     int words = 0;      // how many words it says it in, as the voice tells them
+    // The consonants it says, in order, as the voice's own phonemes (IPA) give them:
+    // its vowels vary with how it reads a word it does not know, its consonants less.
+    QString consonants;
 };
 
 // The sound itself: 16-bit mono samples.
@@ -61,6 +64,7 @@ private:
     bool load();
     // Runs the synthesis of text, handing each block of samples and its word count on.
     bool synthesize(const QString &text, QVector<qint16> *samples, qint64 *sampleCount, int *words);
+    QString consonantsOf(const QString &text);
 
     QMutex m_mutex;
     QString m_libraryName;

@@ -48,6 +48,16 @@ private slots:
         // As long as the nick, but in three words.
         QTest::newRow("as long, more words")
             << QStringLiteral("\u00AD;\u00A6^^S\u00C7\u00E4|2l\u00EAt^^\u00A6;\u00AD") << nick << -1.0 << "spelled out";
+        // As long, as many words, but not the nick's sounds.
+        QTest::newRow("a letter lost to a silent look-alike") << QStringLiteral("Scarle\u2020") << nick << -1.0
+                                                              << "spelled out";
+        QTest::newRow("written backwards") << QStringLiteral("telracS") << nick << -1.0 << "spelled out";
+        QTest::newRow("other consonants") << QStringLiteral("\u00DF\u00F5\u00DF") << QStringLiteral("Bob") << -1.0
+                                          << "spelled out";
+        // The voice writes the r of a word it knows one way, of one it reads by rule another.
+        QTest::newRow("an r read by rule") << QStringLiteral("G\u0338a\u0338r\u0338r\u0338y\u0338")
+                                           << QStringLiteral("Garry") << -1.0 << "as the nick";
+        QTest::newRow("another vowel") << QStringLiteral("B\u00F6b") << QStringLiteral("Bob") << -1.0 << "as the nick";
         QTest::newRow("two words of two") << QStringLiteral("((Scarlet Johansson))") << QStringLiteral("Scarlet Johansson")
                                           << -1.0 << "as the nick";
     }
@@ -60,11 +70,13 @@ private slots:
         QFETCH(QString, verdict);
         const std::optional<Hearing> hearing = hear(Voice::program(), text, nick);
         QVERIFY(hearing);
-        const QString said = QStringLiteral("%1 s in %2 words against %3 s in %4 words%5")
+        const QString said = QStringLiteral("%1 s in %2 words, consonants %3, against %4 s in %5 words, %6%7")
                                  .arg(hearing->text.seconds)
                                  .arg(hearing->text.words)
+                                 .arg(hearing->text.consonants)
                                  .arg(hearing->nick.seconds)
                                  .arg(hearing->nick.words)
+                                 .arg(hearing->nick.consonants)
                                  .arg(hearing->lettersUnsaid ? QStringLiteral(", letters unsaid") : QString());
         QVERIFY2(verdictName(hearing->verdict) == verdict, qPrintable(verdictName(hearing->verdict) + QStringLiteral(": ") + said));
         // The voice's timing moves by a few hundredths with what it said before, and the
