@@ -1,5 +1,5 @@
 // What the screen reader's voice costs: loading it, hearing a text, choosing the
-// look-alikes heard as the nick once per nick, and hearing each drawn variant whole.
+// look-alikes heard as the nick once per nick, and making variants heard as the nick.
 #include <Engine.h>
 
 #include <QDir>
@@ -43,9 +43,6 @@ int main()
             << qRound(spoken / rounds / (ms / 1000)) << " times faster than spoken)\n";
     }
 
-    QString decorationChars;
-    for (const char16_t c : WeirdCharSet)
-        decorationChars += QChar(c);
     const QDir styles(QStringLiteral(ZORBEL2_STYLES_DIR));
     for (const QString &style : {QStringLiteral("Mixed"), QStringLiteral("Zalgo"), QStringLiteral("Bold")}) {
         LetterTable table;
@@ -53,22 +50,18 @@ int main()
         // A nick of its own for each style, so nothing is remembered from the one before.
         const QString nick = QStringLiteral("Scarlet") + style.left(2).toLower();
         timer.restart();
-        const HeardAsNick heard(Voice::program(), nick, table, decorationChars);
+        const HeardAsNick heard(Voice::program(), nick, table);
+        const VariantMaker maker(table, nullptr, {&heard});
         out << "choosing what is heard as the nick, " << style << ": " << qRound(millisecondsOf(timer)) << " ms\n";
 
         ClockRandom random;
+        const DecorationRule rule = DecorationRule::ofWidth(3);
         const int rounds = 300;
-        int asTheNick = 0;
         timer.restart();
-        for (int i = 0; i < rounds; ++i) {
-            QString left;
-            for (int k = 0; k < 3 && !heard.decorationChars().isEmpty(); ++k)
-                left += heard.decorationChars().at(int(random.NextRandom() * heard.decorationChars().size()));
-            asTheNick += heard.heard(left + ModifyNick(nick, heard.table(), random) + MirrorWeird(left));
-        }
-        out << "hearing drawn variants whole, " << style << ": "
-            << QString::number(millisecondsOf(timer) / rounds, 'f', 2) << " ms each, " << asTheNick << " of " << rounds
-            << " heard as the nick\n";
+        for (int i = 0; i < rounds; ++i)
+            maker.next(nick, rule, random);
+        out << "variants heard as the nick, " << style << ": " << QString::number(millisecondsOf(timer) / rounds, 'f', 2)
+            << " ms each\n";
     }
     return 0;
 }

@@ -96,7 +96,7 @@ private slots:
         QStringList names;
         for (int i = 0; i < bar->childCount(); ++i)
             names.append(bar->child(i)->text(QAccessible::Name));
-        QCOMPARE(names, (QStringList{"File", "Edit", "Style", "Target", "About"}));
+        QCOMPARE(names, (QStringList{"File", "Edit", "Style", "Target", "Voice", "About"}));
     }
 
     void itemsCarryTheirNotes_data()

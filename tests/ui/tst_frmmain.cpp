@@ -268,7 +268,9 @@ private slots:
         }
         const QStringList layout = {"mnuFile &File", "  mnuFileSave &Save List", "  mnuSep -", "  mnuQuit &Quit",
                                     "mnuEdit &Edit", "  mnuCopy &Copy Selected", "mnuStyle &Style",
-                                    "mnuTarget &Target", "  mnuTargetAny &Any", "  mnuTargetSep -", "mnuAbout &About"};
+                                    "mnuTarget &Target", "  mnuTargetAny &Any", "  mnuTargetSep -",
+                                    "mnuVoice &Voice", "  mnuVoiceListen &Listen [F9]", "  mnuVoiceSep -",
+                                    "  mnuVoiceHeardOnly &Heard as the Nick Only", "mnuAbout &About"};
         QCOMPARE(menus.join(QStringLiteral(" | ")), layout.join(QStringLiteral(" | ")));
 
         // A fixed border: no minimise or maximise box, the close box present.

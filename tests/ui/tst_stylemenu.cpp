@@ -128,7 +128,7 @@ private slots:
         QStringList bar;
         for (const QAction *action : f.window->menuBar()->actions())
             bar.append(action->text());
-        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Style", "&Target", "&About"}));
+        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Style", "&Target", "&Voice", "&About"}));
 
         QStringList entries;
         for (const QAction *action : styleMenu(f)->actions()) {

@@ -10,6 +10,7 @@
 #include "TargetMenu.h"
 #include "UsageCounters.h"
 #include "VariantList.h"
+#include "VoiceMenu.h"
 
 #include <DMSlider.h>
 #include <Engine.h>
@@ -321,6 +322,11 @@ void frmMain::buildMenus()
     menuBar()->addMenu(m_styleMenu->menu());
     m_targetMenu = new TargetMenu(this, sbMain);
     menuBar()->addMenu(m_targetMenu->menu());
+    m_voiceMenu = new VoiceMenu(this, sbMain, [this] {
+        const QList<QListWidgetItem *> selected = lvModified->selectedItems();
+        return selected.isEmpty() ? QString() : selected.first()->text();
+    });
+    menuBar()->addMenu(m_voiceMenu->menu());
 
     mnuAbout = menuBar()->addAction(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
@@ -367,6 +373,7 @@ void frmMain::Form_Load()
         sldNum_Change(0);
         m_styleMenu->startupStep(); // LoadLetterTable, or the remembered style in its place
         m_targetMenu->startupStep();
+        m_voiceMenu->startupStep();
     } catch (const RuntimeError &) {
     }
 }
@@ -445,9 +452,18 @@ void frmMain::cmdGenerate_Click()
     const int last = GenerateCount - 1;
     // A style or target chosen during the batch applies from the next Generate.
     const LetterTable table = programLetterTable();
-    const VariantMaker maker(table, m_targetMenu->current()); // keeps its own copy of the target
-    const QString targetName = m_targetMenu->current() ? m_targetMenu->current()->name : QString();
-    const std::shared_ptr<const VariantNotes> notes = notesFor(table);
+    const Target *target = m_targetMenu->current();
+    const VariantMaker anyNick(table, target); // keeps its own copy of the target
+    const QString targetName = target ? target->name : QString();
+    // Only variants heard as the nick: the voice's filter serves one nick and pair, so it
+    // and its maker are made again when they change.
+    const bool heardOnly = m_voiceMenu->heardAsNickOnly();
+    std::optional<HeardAsNick> heard;
+    std::optional<VariantMaker> heardMaker;
+    auto maker = [&]() -> const VariantMaker & { return heardOnly ? *heardMaker : anyNick; };
+    const bool constrained = heardOnly || anyNick.constrained();
+    auto nicks = std::make_shared<QHash<QString, QString>>();
+    const std::shared_ptr<const VariantNotes> notes = notesFor(table, nicks);
     // The list and the preview draw the style in the face that has all of it.
     lvModified->setFont(styleFont(tahoma(), table));
     lblPreview->setFont(styleFont(previewFont(), table));
@@ -459,17 +475,30 @@ void frmMain::cmdGenerate_Click()
         const QString nick = txtNormal->text();
         const DecorationRule rule = decorationRule();
         // Whether the nick can fit at all, asked again only when it or the pair changed.
-        if (maker.constrained() && (!checked || checked->first != nick || checked->second != rule.ownPair())) {
-            const QString problem = maker.problem(nick, rule, programRandom());
+        if (constrained && (!checked || checked->first != nick || checked->second != rule.ownPair())) {
+            QString problem;
+            if (heardOnly) {
+                heardMaker.reset();
+                heard.emplace(Voice::program(), nick, table, rule.pair());
+                problem = heard->nickProblem();
+                if (problem.isEmpty())
+                    heardMaker.emplace(table, target, std::vector<const VariantFilter *>{&*heard});
+            }
+            const bool voiceProblem = !problem.isEmpty();
+            if (!voiceProblem)
+                problem = maker().problem(nick, rule, programRandom());
             if (!problem.isEmpty()) {
                 lvModified->clear();
-                sbMain->showMessage(QStringLiteral("Cannot make variants for %1: %2.").arg(targetName, problem),
+                sbMain->showMessage(target && !voiceProblem
+                                        ? QStringLiteral("Cannot make variants for %1: %2.").arg(targetName, problem)
+                                        : QStringLiteral("Cannot make variants heard as the nick: %1.").arg(problem),
                                     NoticeMs);
                 break;
             }
             checked.emplace(nick, rule.ownPair());
         }
-        const QString variant = maker.next(nick, rule, programRandom());
+        const QString variant = maker().next(nick, rule, programRandom());
+        nicks->insert(variant, nick);
 
         growth.beforePump();
         QCoreApplication::processEvents();
@@ -480,8 +509,8 @@ void frmMain::cmdGenerate_Click()
     }
 
     // The counters count what was shown: with a target, nothing when the nick cannot fit.
-    const int shown = maker.constrained() ? lvModified->count() : GenerateCount;
-    if (!maker.constrained() || shown > 0) {
+    const int shown = constrained ? lvModified->count() : GenerateCount;
+    if (!constrained || shown > 0) {
         try {
             setStatusPanel(0, UsageCounters::generateStep(qint16(shown)));
         } catch (const RuntimeError &) {
@@ -499,18 +528,25 @@ DecorationRule frmMain::decorationRule() const
     return v != 0 ? DecorationRule::ofWidth(roundToInt16(v)) : DecorationRule::ofRandomWidth();
 }
 
-std::shared_ptr<const VariantNotes> frmMain::notesFor(const LetterTable &table)
+std::shared_ptr<const VariantNotes> frmMain::notesFor(const LetterTable &table,
+                                                      std::shared_ptr<const QHash<QString, QString>> nicks)
 {
-    // Each note tells how the variant reads back, with the table that made the list
-    // first, and which targets it fits. The reader and the targets are read when the
-    // first note is asked for, not while the list fills.
+    // Each note tells what a screen reader's voice makes of the variant against its nick,
+    // how it reads back, with the table that made the list first, and which targets it
+    // fits. The voice, the reader and the targets are loaded when the first note is asked
+    // for, not while the list fills.
     auto notes = std::make_shared<VariantNotes>();
     auto reader = std::make_shared<std::optional<PlainReader>>();
-    notes->addSection([table, reader](const QString &variant) {
+    auto readBack = [table, reader](const QString &variant) {
         if (!*reader)
             reader->emplace(programPlainReader(&table));
-        return QStringLiteral("Reads as: ") + (*reader)->read(variant);
+        return (*reader)->read(variant);
+    };
+    notes->addSection([nicks, readBack](const QString &variant) {
+        const QString nick = nicks->value(variant);
+        return hearingNote(Voice::program(), variant, nick.isEmpty() ? readBack(variant) : nick);
     });
+    notes->addSection([readBack](const QString &variant) { return QStringLiteral("Reads as: ") + readBack(variant); });
     QPointer<TargetMenu> targets = m_targetMenu;
     notes->addSection([targets](const QString &variant) {
         return targets ? targetsNote(variant, targets->targets().targets) : QString();
@@ -606,14 +642,17 @@ void frmMain::mnuAbout_Click()
 void frmMain::endProgram()
 {
     m_ended = true;
+    m_voiceMenu->stop();
     hide();
     QCoreApplication::exit(0);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    // The only window: closing it ends the program, also in the middle of a batch.
+    // The only window: closing it ends the program, also in the middle of a batch, and
+    // the voice with it.
     m_ended = true;
+    m_voiceMenu->stop();
     QMainWindow::closeEvent(event);
     QCoreApplication::exit(0);
 }

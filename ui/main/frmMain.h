@@ -2,6 +2,7 @@
 // The main window: the nick box, the decoration settings, Generate and the list of
 // modified nicks with its preview, menus and status bar.
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <array>
@@ -25,6 +26,7 @@ class QStatusBar;
 class StatusPanel;
 class StyleMenu;
 class TargetMenu;
+class VoiceMenu;
 class VariantList;
 class VariantNotes;
 
@@ -55,7 +57,9 @@ private:
     QFileDialog *saveDialog();
     // The decoration the controls ask for now.
     DecorationRule decorationRule() const;
-    std::shared_ptr<const VariantNotes> notesFor(const LetterTable &table);
+    // nicks: the nick each variant of the batch was made of, as the batch adds them.
+    std::shared_ptr<const VariantNotes> notesFor(const LetterTable &table,
+                                                 std::shared_ptr<const QHash<QString, QString>> nicks);
 
     void Form_Load();
     void optOptions_Click(int Index);
@@ -100,6 +104,7 @@ private:
     QAction *mnuAbout = nullptr;
     StyleMenu *m_styleMenu = nullptr;
     TargetMenu *m_targetMenu = nullptr;
+    VoiceMenu *m_voiceMenu = nullptr;
 
     qint16 GenerateCount = 0;
 
