@@ -84,6 +84,24 @@ private slots:
 
     void init() { resetSettings({{"NumTimes", "3"}, {"NumGenerated", "0"}}); }
 
+    // First of all, before anything here asks for the voice: neither start-up nor
+    // Generate loads it.
+    void voiceLoadedOnlyWhenAskedFor()
+    {
+        auto voiceLoaded = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libespeak-ng");
+        };
+        QVERIFY(!voiceLoaded());
+        MainWindowFixture f;
+        f.showAndWait();
+        f.generate(QStringLiteral("Scarlet"), 20);
+        QCOMPARE(f.lvModified()->count(), 20);
+        QVERIFY2(!voiceLoaded(), "loaded by the start or by Generate");
+        f.lvModified()->item(3)->toolTip(); // a note asked for
+        QVERIFY(voiceLoaded());
+    }
+
     void menuHasItsCommands()
     {
         MainWindowFixture f;
