@@ -33,29 +33,49 @@ int hearTexts(const ParsedOptions &options)
     }
     const PlainReader reader = programPlainReader();
     bool allHeard = true;
+    bool voiceFailed = false;
     Utf8Output out(stdout);
-    for (const QString &text : textsFrom(options.positional())) {
+    const int read = forEachText(options.positional(), [&](const QString &text) {
+        // A byte that is not UTF-8 is no character the voice could say.
+        if (const int notUtf8 = notUtf8ByteIn(text); notUtf8 >= 0) {
+            out.flush();
+            printError(QStringLiteral("cannot hear '%1': %2").arg(visibleText(text), notUtf8Text(notUtf8)));
+            allHeard = false;
+            return true;
+        }
         const std::optional<Hearing> hearing = hear(voice, text, reader.read(text));
         if (!hearing) {
-            out.flush();
-            printError(voiceNotAvailable(voice));
-            return ExitFileFailure;
+            voiceFailed = true;
+            return false;
         }
         allHeard = allHeard && hearing->verdict == Verdict::AsTheNick;
-        out.append(text + u'\t' + seconds(hearing->text.seconds) + u'\t' + seconds(hearing->nick.seconds) + u'\t'
+        out.appendVisible(text);
+        out.append(u'\t' + seconds(hearing->text.seconds) + u'\t' + seconds(hearing->nick.seconds) + u'\t'
                    + verdictName(hearing->verdict));
         out.endLine();
+        return !out.failed();
+    });
+    const int finished = finishOutput(out, QStringLiteral("the output"));
+    if (finished != ExitDone)
+        return finished;
+    if (voiceFailed) {
+        printError(voiceNotAvailable(voice));
+        return ExitFileFailure;
     }
-    const int written = finishOutput(out, QStringLiteral("the output"));
-    return written != ExitDone ? written : allHeard ? ExitDone : ExitFileFailure;
+    if (read != ExitDone)
+        return read;
+    return allHeard ? ExitDone : ExitFileFailure;
 }
 
 int speakText(const ParsedOptions &options)
 {
     if (!options.positional().isEmpty())
         return usageError(QStringLiteral("--speak says one text; put a text with spaces in quotes"));
+    const QString text = options.value(OptionId::Speak);
+    if (const int notUtf8 = notUtf8ByteIn(text); notUtf8 >= 0)
+        return usageError(QStringLiteral("the text of --speak cannot be said: %1").arg(notUtf8Text(notUtf8)));
     Voice &voice = Voice::program();
-    const std::optional<Speech> speech = voice.speech(options.value(OptionId::Speak));
+    const std::optional<Speech> speech = voice.speech(text);
     if (!speech) {
         printError(QStringLiteral("cannot speak: ") + voiceNotAvailable(voice));
         return ExitFileFailure;

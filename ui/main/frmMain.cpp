@@ -362,9 +362,10 @@ void frmMain::connectHandlers()
 void frmMain::Form_Load()
 {
     // One trap for the whole sequence: a failing step ends it quietly and the window
-    // opens in the state reached.
+    // opens in the state reached. The counters' step is the exception: a count that
+    // cannot be used is no reason for a window without its caption, option and table.
     try {
-        setStatusPanel(0, m_countersStep.get());
+        setStatusPanel(0, countersStepSentence());
         setWindowTitle(AppIdentity::title() + QStringLiteral(" v.") + AppIdentity::versionNumbers()
                        + QStringLiteral(" by ") + AppIdentity::companyName());
         GenerateCount = 10;
@@ -375,6 +376,18 @@ void frmMain::Form_Load()
         m_targetMenu->startupStep();
         m_voiceMenu->startupStep();
     } catch (const RuntimeError &) {
+    }
+}
+
+QString frmMain::countersStepSentence()
+{
+    try {
+        return m_countersStep.get();
+    } catch (const IoError &) {
+        return QStringLiteral("This opening is not counted: the settings file cannot be used.");
+    } catch (const RuntimeError &) {
+        // The count is left as it is stored, not rewritten.
+        return QStringLiteral("This opening is not counted: the stored count is not a number from 0 to 32766.");
     }
 }
 
@@ -546,7 +559,8 @@ std::shared_ptr<const VariantNotes> frmMain::notesFor(const LetterTable &table,
         const QString nick = nicks->value(variant);
         return hearingNote(Voice::program(), variant, nick.isEmpty() ? readBack(variant) : nick);
     });
-    notes->addSection([readBack](const QString &variant) { return QStringLiteral("Reads as: ") + readBack(variant); });
+    notes->addSection(
+        [readBack](const QString &variant) { return QStringLiteral("Reads as: ") + noteQuote(readBack(variant)); });
     QPointer<TargetMenu> targets = m_targetMenu;
     notes->addSection([targets](const QString &variant) {
         return targets ? targetsNote(variant, targets->targets().targets) : QString();
