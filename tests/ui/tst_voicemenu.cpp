@@ -41,14 +41,15 @@ void generatePlain(MainWindowFixture &f, const QString &nick, int count)
     f.generate(nick, count);
 }
 
+// The note's section of the voice, as one line: a note breaks lines too wide for it.
 QString voiceLine(const QListWidgetItem *item)
 {
-    const QStringList lines = item->toolTip().split(u'\n');
-    for (const QString &line : lines) {
-        if (line.startsWith(QLatin1String("A screen reader's voice")))
-            return line;
-    }
-    return QStringLiteral("<no line of the voice in: %1>").arg(item->toolTip());
+    const QString note = item->toolTip();
+    const qsizetype start = note.indexOf(QLatin1String("A screen reader's voice"));
+    const qsizetype end = note.indexOf(QLatin1String("\nReads as: "), start);
+    if (start < 0 || end < 0)
+        return QStringLiteral("<no section of the voice in: %1>").arg(note);
+    return note.mid(start, end - start).simplified();
 }
 } // namespace
 
