@@ -3,7 +3,7 @@
 // it runs the same on a machine with a sound card or without.
 #include <Engine.h>
 
-#include <FileFixture.h>
+#include <SoundFixture.h>
 
 #include <QFileInfo>
 #include <QProcess>
@@ -70,10 +70,9 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_played = m_dir.filePath(QStringLiteral("played.raw"));
         m_fileDevice = m_dir.filePath(QStringLiteral("file.conf"));
-        writeFile(m_fileDevice, "pcm.!default {\n  type file\n  slave.pcm { type null }\n  file \"" + m_played.toUtf8()
-                                    + "\"\n  format \"raw\"\n}\n");
+        writeFile(m_fileDevice, alsaFileDevice(m_played));
         m_noDevice = m_dir.filePath(QStringLiteral("none.conf"));
-        writeFile(m_noDevice, "# no devices at all\n");
+        writeFile(m_noDevice, alsaNoDevice());
     }
 
     void heard_data()

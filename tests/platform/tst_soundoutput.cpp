@@ -3,7 +3,7 @@
 // machine, with a sound card or without.
 #include <Platform.h>
 
-#include <FileFixture.h>
+#include <SoundFixture.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,12 +15,6 @@
 #include <numeric>
 
 namespace {
-QByteArray fileDevice(const QString &output)
-{
-    return "pcm.!default {\n  type file\n  slave.pcm { type null }\n  file \"" + output.toUtf8()
-           + "\"\n  format \"raw\"\n}\n";
-}
-
 // Standard error while f runs.
 template <typename F>
 QByteArray standardErrorOf(const QString &path, F f)
@@ -48,19 +42,13 @@ private:
     QString m_played;
     QVector<qint16> m_sound;
 
-    void useDevice(const QByteArray &config)
-    {
-        const QString path = m_dir.filePath(QStringLiteral("asound-%1.conf").arg(qHash(config)));
-        writeFile(path, config);
-        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(path));
-    }
+    void useDevice(const QByteArray &config) { useAlsaConfiguration(m_dir.path(), config); }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        // No sound server: the library goes on to ALSA, which reads our configuration.
-        qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + m_dir.filePath(QStringLiteral("none"))));
+        withoutSoundServer(m_dir.path());
         m_played = m_dir.filePath(QStringLiteral("played.raw"));
         m_sound.resize(22050 / 3);
         std::iota(m_sound.begin(), m_sound.end(), qint16(-3000));
@@ -68,7 +56,7 @@ private slots:
 
     void playsEverySample()
     {
-        useDevice(fileDevice(m_played));
+        useDevice(alsaFileDevice(m_played));
         QCOMPARE(playSound(m_sound.constData(), m_sound.size(), 22050), QString());
         QFile played(m_played);
         QVERIFY(played.open(QIODevice::ReadOnly));
@@ -79,7 +67,7 @@ private slots:
 
     void stopsWhenAsked()
     {
-        useDevice(fileDevice(m_played));
+        useDevice(alsaFileDevice(m_played));
         const std::atomic_bool stop{true};
         QCOMPARE(playSound(m_sound.constData(), m_sound.size(), 22050, &stop), QString());
         QCOMPARE(QFileInfo(m_played).size(), 0);
@@ -87,7 +75,7 @@ private slots:
 
     void noDeviceIsOneLine()
     {
-        useDevice(QByteArrayLiteral("# no devices at all\n"));
+        useDevice(alsaNoDevice());
         QString problem;
         const QByteArray said = standardErrorOf(m_dir.filePath(QStringLiteral("stderr")), [&] {
             problem = playSound(m_sound.constData(), m_sound.size(), 22050);

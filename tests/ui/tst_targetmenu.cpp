@@ -21,18 +21,6 @@ const Target &shippedTarget(const QString &name)
     return *target;
 }
 
-void setSetting(const QString &key, const QString &value)
-{
-    QSettings settings = programSettings();
-    settings.setValue(key, value);
-    settings.sync();
-}
-
-QString setting(const QString &key)
-{
-    return programSettings().value(key, QStringLiteral("<missing>")).toString();
-}
-
 QMenu *targetMenu(const MainWindowFixture &f)
 {
     return f.control<QMenu>("mnuTarget");

@@ -3,8 +3,8 @@
 // it runs the same with a sound card or without), Heard as the Nick Only with Generate,
 // and what each variant's note says the voice makes of it.
 #include <Engine.h>
-#include <FileFixture.h>
 #include <MainWindowFixture.h>
+#include <SoundFixture.h>
 #include <UiTest.h>
 
 #include <QFileInfo>
@@ -18,18 +18,6 @@ const QString Bold = QStringLiteral("\U0001D412\U0001D41C\U0001D41A\U0001D42B\U0
 QString statusMessage(const MainWindowFixture &f)
 {
     return f.control<QStatusBar>("sbMain")->currentMessage();
-}
-
-void setSetting(const QString &key, const QString &value)
-{
-    QSettings settings = programSettings();
-    settings.setValue(key, value);
-    settings.sync();
-}
-
-QString setting(const QString &key)
-{
-    return programSettings().value(key, QStringLiteral("<missing>")).toString();
 }
 
 // Generates the nick with no decorations at all.
@@ -61,17 +49,10 @@ private:
     QTemporaryDir m_dir;
     QString m_played;
 
-    void useDevice(const QByteArray &config)
-    {
-        const QString path = m_dir.filePath(QStringLiteral("asound-%1.conf").arg(qHash(config)));
-        writeFile(path, config);
-        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(path));
-    }
     void useFileDevice()
     {
         QFile::remove(m_played);
-        useDevice("pcm.!default {\n  type file\n  slave.pcm { type null }\n  file \"" + m_played.toUtf8()
-                  + "\"\n  format \"raw\"\n}\n");
+        useAlsaConfiguration(m_dir.path(), alsaFileDevice(m_played));
     }
 
 private slots:
@@ -79,8 +60,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         m_played = m_dir.filePath(QStringLiteral("played.raw"));
-        // No sound server: the sound goes to ALSA, which reads the test's configuration.
-        qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + m_dir.filePath(QStringLiteral("none"))));
+        withoutSoundServer(m_dir.path());
     }
 
     void init() { resetSettings({{"NumTimes", "3"}, {"NumGenerated", "0"}}); }
@@ -159,7 +139,7 @@ private slots:
 
     void listenWithoutADevice()
     {
-        useDevice("# no devices at all\n");
+        useAlsaConfiguration(m_dir.path(), alsaNoDevice());
         MainWindowFixture f;
         generatePlain(f, QStringLiteral("Scarlet"), 1);
         f.lvModified()->setCurrentRow(0);
