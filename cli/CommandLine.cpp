@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <vector>
+
 namespace {
 // Reads the options and hands over to the verb they ask for.
 int run(const QStringList &arguments)
@@ -30,12 +32,24 @@ int run(const QStringList &arguments)
         return listTargets();
     if (options->isSet(OptionId::ListViewers))
         return listViewers();
-    if (options->isSet(OptionId::Check) && options->isSet(OptionId::Plain))
-        return usageError(QStringLiteral("--check and --plain cannot go together"));
+    // The verbs that take texts instead of a nick: one at a time.
+    std::vector<OptionId> verbs;
+    for (const OptionId id : {OptionId::Check, OptionId::Plain, OptionId::Heard, OptionId::Speak}) {
+        if (options->isSet(id))
+            verbs.push_back(id);
+    }
+    if (verbs.size() > 1)
+        return usageError(QStringLiteral("%1 and %2 cannot go together")
+                              .arg(optionSpelling(commandLineOption(verbs[0]).names.last()),
+                                   optionSpelling(commandLineOption(verbs[1]).names.last())));
     if (options->isSet(OptionId::Check))
         return checkTexts(*options);
     if (options->isSet(OptionId::Plain))
         return readPlain(*options);
+    if (options->isSet(OptionId::Heard))
+        return hearTexts(*options);
+    if (options->isSet(OptionId::Speak))
+        return speakText(*options);
     return makeVariants(*options);
 }
 } // namespace

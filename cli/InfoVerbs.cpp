@@ -20,6 +20,7 @@ const char HelpText[] =
     "Usage: %1 [options] NICK\n"
     "  or:  %1 [options] -\n"
     "  or:  %1 --check [TEXT...|-]  or  %1 --plain [TEXT...|-]\n"
+    "  or:  %1 --heard [TEXT...|-]  or  %1 --speak TEXT\n"
     "Makes variants of NICK, one a line, without opening the window. Given -, makes\n"
     "the variants of every nick on standard input, one nick a line.\n"
     "\n"
@@ -31,8 +32,9 @@ const char HelpText[] =
     "Without arguments %1 opens its window.\n"
     "\n"
     "Exit status: 0 done, 1 a letter file could not be used, the output could not\n"
-    "be written, a nick cannot fit the target or show whole, or (--check) a text\n"
-    "does not fit or show whole, 2 a usage error.\n"
+    "be written, a nick cannot fit the target, show whole or be heard as the nick,\n"
+    "(--check) a text does not fit or show whole, (--heard) a text is spelled out,\n"
+    "or (--speak) there is no voice or audio device, 2 a usage error.\n"
     "\n"
     "Home page: " ZORBEL2_HOMEPAGE "\n";
 } // namespace

@@ -63,17 +63,39 @@ struct Request
     std::optional<quint64> seed;
     std::optional<Target> target;
     std::optional<ShownOn> shownOn; // the viewer systems variants must show whole on
+    bool heardAsNick = false;
 };
 
-// The variants of one nick; for a target, why the nick cannot fit it, if it cannot.
-QString writeVariants(Utf8Output &out, const QString &nick, const Request &request, const VariantMaker &maker,
-                      RandomSource &random)
+// The variants of one nick; or, when the nick cannot fit the target, show whole or be
+// heard as the nick, the message that says why.
+QString writeVariants(Utf8Output &out, const QString &nick, const Request &request, const LetterTable &table,
+                      const VariantMaker &maker, RandomSource &random)
 {
-    const QString problem = maker.problem(nick, request.decoration, random);
-    if (!problem.isEmpty())
-        return problem;
+    // The voice's filter serves one nick, and so does the maker it is given to.
+    std::optional<HeardAsNick> heard;
+    std::optional<VariantMaker> heardMaker;
+    if (request.heardAsNick) {
+        heard.emplace(Voice::program(), nick, table, request.decoration.pair());
+        if (!heard->nickProblem().isEmpty())
+            return QStringLiteral("no variant of '%1' can be heard as the nick: %2").arg(nick, heard->nickProblem());
+        std::vector<const VariantFilter *> filters{&*heard};
+        if (request.shownOn)
+            filters.insert(filters.begin(), &*request.shownOn);
+        heardMaker.emplace(table, request.target ? &*request.target : nullptr, filters);
+    }
+    const VariantMaker &drawing = heardMaker ? *heardMaker : maker;
+    const QString problem = drawing.problem(nick, request.decoration, random);
+    if (!problem.isEmpty()) {
+        if (request.target)
+            return QStringLiteral("'%1' cannot fit %2: %3").arg(nick, request.target->name, problem);
+        if (request.shownOn && request.heardAsNick)
+            return QStringLiteral("no variant of '%1' can show whole and be heard as the nick: %2").arg(nick, problem);
+        if (request.shownOn)
+            return QStringLiteral("'%1' cannot show whole: %2").arg(nick, problem);
+        return QStringLiteral("no variant of '%1' can be heard as the nick: %2").arg(nick, problem);
+    }
     for (int i = 0; i < request.count; ++i) {
-        out.append(maker.next(nick, request.decoration, random));
+        out.append(drawing.next(nick, request.decoration, random));
         out.endLine();
     }
     return QString();
@@ -93,17 +115,20 @@ int generate(const Request &request)
     if (request.shownOn)
         filters.push_back(&*request.shownOn);
     const VariantMaker maker(table, request.target ? &*request.target : nullptr, filters);
-    auto cannotFit = [&](const QString &nick, const QString &problem) {
-        if (request.target)
-            printError(QStringLiteral("'%1' cannot fit %2: %3").arg(nick, request.target->name, problem));
-        else
-            printError(QStringLiteral("'%1' cannot show whole: %2").arg(nick, problem));
-    };
+    if (request.heardAsNick) {
+        // Said once, not for every nick on standard input.
+        const QString unavailable = Voice::program().problem();
+        if (!unavailable.isEmpty()) {
+            printError(QStringLiteral("no variant can be heard as the nick: a screen reader's voice is not available: ")
+                       + unavailable);
+            return ExitFileFailure;
+        }
+    }
     Utf8Output out(stdout);
     if (!request.nicksFromStandardInput) {
-        const QString problem = writeVariants(out, request.nick, request, maker, random);
+        const QString problem = writeVariants(out, request.nick, request, table, maker, random);
         if (!problem.isEmpty()) {
-            cannotFit(request.nick, problem);
+            printError(problem);
             return ExitFileFailure;
         }
         return finishOutput(out, QStringLiteral("the variants"));
@@ -120,12 +145,13 @@ int generate(const Request &request)
             out.flush();
             return usageError(*problem);
         }
-        // A nick that cannot fit is said and skipped, as a tool goes on past a bad file.
-        const QString problem = writeVariants(out, nick, request, maker, random);
+        // A nick that cannot fit (or be heard) is said and skipped, as a tool goes on
+        // past a bad file.
+        const QString problem = writeVariants(out, nick, request, table, maker, random);
         if (!problem.isEmpty()) {
             allFit = false;
             out.flush();
-            cannotFit(nick, problem);
+            printError(problem);
         }
         // Each nick's variants go out as soon as they are made, for a nick typed by hand.
         if (!out.flush())
@@ -217,6 +243,7 @@ std::optional<Request> requestFrom(const ParsedOptions &options, int *status)
     request.letters = *letters;
     if (request.letters.fromStandardInput && request.nicksFromStandardInput)
         return refuse(QStringLiteral("standard input cannot hold both the letter file and the nicks"));
+    request.heardAsNick = options.isSet(OptionId::HeardAsNick);
     if (options.isSet(OptionId::Target)) {
         const TargetList targets = loadTargetsSaying();
         const Target *target = findTarget(targets, options.value(OptionId::Target));

@@ -23,6 +23,9 @@ enum class OptionId {
     ListViewers,
     Check,
     Plain,
+    HeardAsNick,
+    Heard,
+    Speak,
     Help,
     Version,
     EndOfOptions, // "--": shown in the help, read by the parser itself

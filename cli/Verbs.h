@@ -14,5 +14,9 @@ int listViewers();
 int checkTexts(const ParsedOptions &options);
 // --plain: each text read back as plain text, with the table of -s or --letters first.
 int readPlain(const ParsedOptions &options);
+// --heard: what a screen reader's voice makes of each text.
+int hearTexts(const ParsedOptions &options);
+// --speak: the text said aloud with the voice.
+int speakText(const ParsedOptions &options);
 // Variants of a nick, or of every nick on standard input.
 int makeVariants(const ParsedOptions &options);

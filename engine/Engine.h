@@ -6,6 +6,8 @@
 #include "DecorationPair.h"
 #include "Decorations.h"
 #include "Graphemes.h"
+#include "HeardAsNick.h"
+#include "Hearing.h"
 #include "LetterTable.h"
 #include "NickTransform.h"
 #include "PlainReading.h"
@@ -17,3 +19,4 @@
 #include "VariantNote.h"
 #include "ViewerSystem.h"
 #include "ViewerSystems.h"
+#include "Voice.h"

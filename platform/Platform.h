@@ -11,6 +11,7 @@
 #include "PropertyBag.h"
 #include "RuntimeError.h"
 #include "SettingsStore.h"
+#include "SoundOutput.h"
 #include "StandardStreams.h"
 #include "Twips.h"
 #include "Utf8Text.h"

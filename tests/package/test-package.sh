@@ -2,9 +2,9 @@
 # Builds the Debian package from a build folder into a temporary folder and checks it:
 # its name, control fields and file list, lintian's verdict, and the command line of
 # the program unpacked from it.
-# Usage: test-package.sh BUILD_DIR VERSION "FONT, PACKAGES"
+# Usage: test-package.sh BUILD_DIR VERSION "PACKAGES, DEPENDED, ON BY HAND"
 set -euo pipefail
-build="$1" version="$2" fonts="$3"
+build="$1" version="$2" byhand="$3"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -21,7 +21,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 depends=", $(field Depends),"
-IFS=',' read -ra wanted <<<"libqt6core6,libqt6gui6,libqt6widgets6,$fonts"
+IFS=',' read -ra wanted <<<"libqt6core6,libqt6gui6,libqt6widgets6,$byhand"
 for p in "${wanted[@]}"; do
   p="${p// /}"
   [[ "$depends" == *", $p"[\ ,]* ]] || fail "Depends lacks $p: $(field Depends)"

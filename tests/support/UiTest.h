@@ -43,6 +43,20 @@ inline void resetSettings(const QList<QPair<QString, QString>> &values = {})
     settings.sync();
 }
 
+// Writes one key ("Section/Key") of the store.
+inline void setSetting(const QString &key, const QString &value)
+{
+    QSettings settings = programSettings();
+    settings.setValue(key, value);
+    settings.sync();
+}
+
+// A stored key ("Section/Key"), or "<missing>".
+inline QString setting(const QString &key)
+{
+    return programSettings().value(key, QStringLiteral("<missing>")).toString();
+}
+
 // A stored key of section Data, or "<missing>".
 inline QString storedSetting(const QString &key)
 {

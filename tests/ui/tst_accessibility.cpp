@@ -96,7 +96,23 @@ private slots:
         QStringList names;
         for (int i = 0; i < bar->childCount(); ++i)
             names.append(bar->child(i)->text(QAccessible::Name));
-        QCOMPARE(names, (QStringList{"File", "Edit", "Style", "Target", "Viewers", "About"}));
+        QCOMPARE(names, (QStringList{"File", "Edit", "Style", "Target", "Viewers", "Voice", "About"}));
+    }
+
+    void menusOpenWithKeysOfTheirOwn()
+    {
+        // Two menus on one Alt key: the second could not be opened from the keyboard.
+        MainWindowFixture f;
+        QHash<QChar, QString> owners;
+        for (const QAction *menu : f.window->menuBar()->actions()) {
+            const QString title = menu->text();
+            const qsizetype amp = title.indexOf(u'&');
+            QVERIFY2(amp >= 0 && amp + 1 < title.size(), qPrintable(title + QStringLiteral(" has no access key")));
+            const QChar key = title.at(amp + 1).toLower();
+            QVERIFY2(!owners.contains(key), qPrintable(QStringLiteral("%1 and %2 both open with Alt+%3")
+                                                           .arg(owners.value(key), title, key.toUpper())));
+            owners.insert(key, title);
+        }
     }
 
     void itemsCarryTheirNotes_data()

@@ -270,7 +270,9 @@ private slots:
         const QStringList layout = {"mnuFile &File", "  mnuFileSave &Save List", "  mnuSep -", "  mnuQuit &Quit",
                                     "mnuEdit &Edit", "  mnuCopy &Copy Selected", "mnuStyle &Style",
                                     "mnuTarget &Target", "  mnuTargetAny &Any", "  mnuTargetSep -",
-                                    "mnuViewers &Viewers", "  mnuViewersAny &Any", "  mnuViewersSep -", "mnuAbout &About"};
+                                    "mnuViewers &Viewers", "  mnuViewersAny &Any", "  mnuViewersSep -",
+                                    "mnuVoice V&oice", "  mnuVoiceListen &Listen [F9]", "  mnuVoiceSep -",
+                                    "  mnuVoiceHeardOnly &Heard as the Nick Only", "mnuAbout &About"};
         QCOMPARE(menus.join(QStringLiteral(" | ")), layout.join(QStringLiteral(" | ")));
 
         // A fixed border: no minimise or maximise box, the close box present.

@@ -180,7 +180,7 @@ private slots:
         QStringList bar;
         for (const QAction *action : f.window->menuBar()->actions())
             bar.append(action->text());
-        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Style", "&Target", "&Viewers", "&About"}));
+        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Style", "&Target", "&Viewers", "V&oice", "&About"}));
 
         QStringList entries;
         for (const QAction *action : styleMenu(f)->actions()) {

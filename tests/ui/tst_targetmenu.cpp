@@ -24,18 +24,6 @@ const Target &shippedTarget(const QString &name)
     return *target;
 }
 
-void setSetting(const QString &key, const QString &value)
-{
-    QSettings settings = programSettings();
-    settings.setValue(key, value);
-    settings.sync();
-}
-
-QString setting(const QString &key)
-{
-    return programSettings().value(key, QStringLiteral("<missing>")).toString();
-}
-
 QMenu *targetMenu(const MainWindowFixture &f)
 {
     return f.control<QMenu>("mnuTarget");
@@ -96,7 +84,7 @@ private slots:
         QStringList bar;
         for (const QAction *action : f.window->menuBar()->actions())
             bar.append(action->text());
-        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Style", "&Target", "&Viewers", "&About"}));
+        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Style", "&Target", "&Viewers", "V&oice", "&About"}));
 
         openTargetMenu(f);
         QStringList entries;

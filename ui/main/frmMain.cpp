@@ -12,6 +12,7 @@
 #include "VariantList.h"
 #include "VariantText.h"
 #include "ViewerMenu.h"
+#include "VoiceMenu.h"
 
 #include <DMSlider.h>
 #include <Engine.h>
@@ -325,6 +326,11 @@ void frmMain::buildMenus()
     menuBar()->addMenu(m_targetMenu->menu());
     m_viewerMenu = new ViewerMenu(this, sbMain);
     menuBar()->addMenu(m_viewerMenu->menu());
+    m_voiceMenu = new VoiceMenu(this, sbMain, [this] {
+        const QList<QListWidgetItem *> selected = lvModified->selectedItems();
+        return selected.isEmpty() ? QString() : selected.first()->text();
+    });
+    menuBar()->addMenu(m_voiceMenu->menu());
 
     mnuAbout = menuBar()->addAction(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
@@ -373,6 +379,7 @@ void frmMain::Form_Load()
         m_styleMenu->startupStep(); // LoadLetterTable, or the remembered style in its place
         m_targetMenu->startupStep();
         m_viewerMenu->startupStep();
+        m_voiceMenu->startupStep();
     } catch (const RuntimeError &) {
     }
 }
@@ -456,6 +463,21 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 // ---- Generate -------------------------------------------------------------------------
 
+namespace {
+// Why Generate made nothing: for the target when it is the target's rules (targetName),
+// else for what the variants had to be.
+QString cannotMakeMessage(const QString &targetName, bool heardOnly, bool shownOn, const QString &problem)
+{
+    if (!targetName.isEmpty())
+        return QStringLiteral("Cannot make variants for %1: %2.").arg(targetName, problem);
+    if (heardOnly && shownOn)
+        return QStringLiteral("Cannot make variants that show whole and are heard as the nick: %1.").arg(problem);
+    if (heardOnly)
+        return QStringLiteral("Cannot make variants heard as the nick: %1.").arg(problem);
+    return QStringLiteral("Cannot make variants that show whole: %1.").arg(problem);
+}
+} // namespace
+
 void frmMain::cmdGenerate_Click()
 {
     const quint64 batch = ++m_batch;
@@ -463,16 +485,25 @@ void frmMain::cmdGenerate_Click()
     const int last = GenerateCount - 1;
     // A style or target chosen during the batch applies from the next Generate.
     const LetterTable table = programLetterTable();
-    // The maker keeps its own copy of the target; the systems chosen are copied here, so a
-    // choice made while the batch runs does not pull them from under it.
+    const Target *target = m_targetMenu->current();
+    // The systems chosen are copied here, so a choice made while the batch runs does not
+    // pull them from under it.
     const std::optional<ShownOn> shownOn =
         m_viewerMenu->current() ? std::optional<ShownOn>(*m_viewerMenu->current()) : std::nullopt;
     std::vector<const VariantFilter *> filters;
     if (shownOn)
         filters.push_back(&*shownOn);
-    const VariantMaker maker(table, m_targetMenu->current(), filters);
-    const QString targetName = m_targetMenu->current() ? m_targetMenu->current()->name : QString();
-    const std::shared_ptr<const VariantNotes> notes = notesFor(table);
+    const VariantMaker anyNick(table, target, filters); // keeps its own copy of the target
+    const QString targetName = target ? target->name : QString();
+    // Only variants heard as the nick: the voice's filter serves one nick and pair, so it
+    // and its maker are made again when they change.
+    const bool heardOnly = m_voiceMenu->heardAsNickOnly();
+    std::optional<HeardAsNick> heard;
+    std::optional<VariantMaker> heardMaker;
+    auto maker = [&]() -> const VariantMaker & { return heardOnly ? *heardMaker : anyNick; };
+    const bool constrained = heardOnly || anyNick.constrained();
+    auto nicks = std::make_shared<QHash<QString, QString>>();
+    const std::shared_ptr<const VariantNotes> notes = notesFor(table, nicks);
     // The list and the preview draw the style in the face that has all of it.
     lvModified->setFont(styleFont(tahoma(), table));
     lblPreview->setFont(styleFont(previewFont(), table));
@@ -484,19 +515,32 @@ void frmMain::cmdGenerate_Click()
         const QString nick = txtNormal->text();
         const DecorationRule rule = decorationRule();
         // Whether the nick can fit at all, asked again only when it or the pair changed.
-        if (maker.constrained() && (!checked || checked->first != nick || checked->second != rule.ownPair())) {
-            const QString problem = maker.problem(nick, rule, programRandom());
+        if (constrained && (!checked || checked->first != nick || checked->second != rule.ownPair())) {
+            QString problem;
+            if (heardOnly) {
+                heardMaker.reset();
+                heard.emplace(Voice::program(), nick, table, rule.pair());
+                problem = heard->nickProblem();
+                if (problem.isEmpty()) {
+                    std::vector<const VariantFilter *> withVoice = filters;
+                    withVoice.push_back(&*heard);
+                    heardMaker.emplace(table, target, withVoice);
+                }
+            }
+            const bool voiceProblem = !problem.isEmpty();
+            if (!voiceProblem)
+                problem = maker().problem(nick, rule, programRandom());
             if (!problem.isEmpty()) {
                 lvModified->clear();
-                sbMain->showMessage(targetName.isEmpty()
-                                        ? QStringLiteral("Cannot make variants that show whole: %1.").arg(problem)
-                                        : QStringLiteral("Cannot make variants for %1: %2.").arg(targetName, problem),
+                sbMain->showMessage(cannotMakeMessage(voiceProblem || !target ? QString() : targetName,
+                                                      heardOnly, shownOn.has_value(), problem),
                                     NoticeMs);
                 break;
             }
             checked.emplace(nick, rule.ownPair());
         }
-        const QString variant = maker.next(nick, rule, programRandom());
+        const QString variant = maker().next(nick, rule, programRandom());
+        nicks->insert(variant, nick);
 
         growth.beforePump();
         QCoreApplication::processEvents();
@@ -507,8 +551,8 @@ void frmMain::cmdGenerate_Click()
     }
 
     // The counters count what was shown: with a target, nothing when the nick cannot fit.
-    const int shown = maker.constrained() ? lvModified->count() : GenerateCount;
-    if (!maker.constrained() || shown > 0) {
+    const int shown = constrained ? lvModified->count() : GenerateCount;
+    if (!constrained || shown > 0) {
         try {
             setStatusPanel(0, UsageCounters::generateStep(qint16(shown)));
         } catch (const RuntimeError &) {
@@ -526,18 +570,26 @@ DecorationRule frmMain::decorationRule() const
     return v != 0 ? DecorationRule::ofWidth(roundToInt16(v)) : DecorationRule::ofRandomWidth();
 }
 
-std::shared_ptr<const VariantNotes> frmMain::notesFor(const LetterTable &table)
+std::shared_ptr<const VariantNotes> frmMain::notesFor(const LetterTable &table,
+                                                      std::shared_ptr<const QHash<QString, QString>> nicks)
 {
-    // Each note tells how the variant reads back, with the table that made the list
-    // first, and which targets it fits. The reader and the targets are read when the
-    // first note is asked for, not while the list fills.
+    // Each note tells what a screen reader's voice makes of the variant against its nick,
+    // how it reads back, with the table that made the list first, and which targets it
+    // fits. The voice, the reader and the targets are loaded when the first note is asked
+    // for, not while the list fills.
     auto notes = std::make_shared<VariantNotes>();
     auto reader = std::make_shared<std::optional<PlainReader>>();
-    notes->addSection([table, reader](const QString &variant) {
+    auto readBack = [table, reader](const QString &variant) {
         if (!*reader)
             reader->emplace(programPlainReader(&table));
-        return QStringLiteral("Reads as: ") + noteQuote((*reader)->read(variant));
+        return (*reader)->read(variant);
+    };
+    notes->addSection([nicks, readBack](const QString &variant) {
+        const QString nick = nicks->value(variant);
+        return hearingNote(Voice::program(), variant, nick.isEmpty() ? readBack(variant) : nick);
     });
+    notes->addSection(
+        [readBack](const QString &variant) { return QStringLiteral("Reads as: ") + noteQuote(readBack(variant)); });
     QPointer<TargetMenu> targets = m_targetMenu;
     notes->addSection([targets](const QString &variant) {
         return targets ? targetsNote(variant, targets->targets().targets) : QString();
@@ -638,14 +690,17 @@ void frmMain::mnuAbout_Click()
 void frmMain::endProgram()
 {
     m_ended = true;
+    m_voiceMenu->stop();
     hide();
     QCoreApplication::exit(0);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    // The only window: closing it ends the program, also in the middle of a batch.
+    // The only window: closing it ends the program, also in the middle of a batch, and
+    // the voice with it.
     m_ended = true;
+    m_voiceMenu->stop();
     QMainWindow::closeEvent(event);
     QCoreApplication::exit(0);
 }

@@ -2,6 +2,7 @@
 // The main window: the nick box, the decoration settings, Generate and the list of
 // modified nicks with its preview, menus and status bar.
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <array>
@@ -26,6 +27,7 @@ class StatusPanel;
 class StyleMenu;
 class TargetMenu;
 class ViewerMenu;
+class VoiceMenu;
 class VariantList;
 class VariantNotes;
 
@@ -56,7 +58,9 @@ private:
     QFileDialog *saveDialog();
     // The decoration the controls ask for now.
     DecorationRule decorationRule() const;
-    std::shared_ptr<const VariantNotes> notesFor(const LetterTable &table);
+    // nicks: the nick each variant of the batch was made of, as the batch adds them.
+    std::shared_ptr<const VariantNotes> notesFor(const LetterTable &table,
+                                                 std::shared_ptr<const QHash<QString, QString>> nicks);
 
     void Form_Load();
     // The counters' start-up step; what the status bar says when it fails.
@@ -104,6 +108,7 @@ private:
     StyleMenu *m_styleMenu = nullptr;
     TargetMenu *m_targetMenu = nullptr;
     ViewerMenu *m_viewerMenu = nullptr;
+    VoiceMenu *m_voiceMenu = nullptr;
 
     qint16 GenerateCount = 0;
 
