@@ -1,6 +1,7 @@
 #pragma once
 // The nick generation engine's public header.
 
+#include "DataFolders.h"
 #include "DecorationPair.h"
 #include "Decorations.h"
 #include "LetterTable.h"

@@ -1,8 +1,9 @@
 #include "LetterTable.h"
 
+#include "DataFolders.h"
+
 #include <Platform.h>
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -183,7 +184,7 @@ LetterFileProblem loadChosenLetterFile(LetterTable &table, int descriptor, QStri
 
 QString letterFilePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Letters.dat");
+    return dataFolderPath() + QStringLiteral("/Letters.dat");
 }
 
 LetterTable &programLetterTable()

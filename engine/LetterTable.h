@@ -120,7 +120,7 @@ LetterFileProblem loadChosenLetterFile(LetterTable &table, const QByteArray &enc
 // The same for a descriptor that is already open, such as standard input.
 LetterFileProblem loadChosenLetterFile(LetterTable &table, int descriptor, QString *detail);
 
-// Letters.dat in the program's own directory.
+// Letters.dat in the shipped data's folder (DataFolders.h).
 QString letterFilePath();
 
 // The program's table, and its one loading from letterFilePath() at start-up.
