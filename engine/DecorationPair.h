@@ -11,6 +11,9 @@ struct DecorationPair
 {
     QString left;
     QString right;
+
+    bool operator==(const DecorationPair &other) const { return left == other.left && right == other.right; }
+    bool operator!=(const DecorationPair &other) const { return !(*this == other); }
 };
 
 DecorationPair completeDecorationPair(const DecorationPair &pair, RandomSource &random);

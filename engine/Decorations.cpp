@@ -1,8 +1,7 @@
 #include "Decorations.h"
 
+#include "Graphemes.h"
 #include "RandomSource.h"
-
-#include <QTextBoundaryFinder>
 
 #include <cmath>
 
@@ -54,21 +53,6 @@ char16_t mirrorPartner(char16_t c)
     return c;
 }
 
-namespace {
-// Whether every character is a grapheme cluster of its own: nothing that joins or marks
-// (all of those lie at U+0300 and above) and no CR LF, which is one cluster of two.
-bool oneClusterPerCharacter(const QString &text)
-{
-    const qsizetype size = text.size();
-    for (qsizetype p = 0; p < size; ++p) {
-        const char16_t c = text.at(p).unicode();
-        if (c >= 0x0300 || (c == u'\r' && p + 1 < size && text.at(p + 1) == u'\n'))
-            return false;
-    }
-    return true;
-}
-} // namespace
-
 QString MirrorWeird(const QString &decoration)
 {
     QString result;
@@ -80,18 +64,14 @@ QString MirrorWeird(const QString &decoration)
             result.append(QChar(mirrorPartner(decoration.at(p).unicode())));
         return result;
     }
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, decoration);
-    qsizetype end = decoration.size();
-    clusters.toEnd();
-    while (end > 0) {
-        const qsizetype begin = clusters.toPreviousBoundary();
-        if (begin < 0)
-            break;
+    const GraphemeBoundaries clusters = graphemeBoundaries(decoration);
+    for (qsizetype k = clusters.size() - 1; k > 0; --k) {
+        const qsizetype begin = clusters[k - 1];
+        const qsizetype end = clusters[k];
         if (end - begin == 1)
             result.append(QChar(mirrorPartner(decoration.at(begin).unicode())));
         else
             result.append(QStringView(decoration).mid(begin, end - begin)); // a letter and its marks, a flag ...
-        end = begin;
     }
     return result;
 }

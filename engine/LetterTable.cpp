@@ -1,6 +1,7 @@
 #include "LetterTable.h"
 
 #include "DataFolders.h"
+#include "ProgramHooks.h"
 
 #include <Platform.h>
 
@@ -180,6 +181,27 @@ LetterFileProblem loadChosenLetterFile(LetterTable &table, const QString &path, 
 LetterFileProblem loadChosenLetterFile(LetterTable &table, int descriptor, QString *detail)
 {
     return loadChosen(table, readDescriptorBytes(descriptor, MaxChosenLetterFileSize), detail);
+}
+
+QString letterFileProblemText(LetterFileProblem problem, const QString &detail)
+{
+    switch (problem) {
+    case LetterFileProblem::None: break;
+    case LetterFileProblem::Missing: return QStringLiteral("no such file");
+    case LetterFileProblem::Folder: return QStringLiteral("it is a folder");
+    case LetterFileProblem::Unreadable: {
+        // The system's own words ("Permission denied"), inside a sentence.
+        QString text = detail;
+        if (!text.isEmpty())
+            text[0] = text[0].toLower();
+        return text;
+    }
+    case LetterFileProblem::Empty: return QStringLiteral("the file is empty");
+    case LetterFileProblem::TooLarge:
+    case LetterFileProblem::ReadFailed: return detail;
+    case LetterFileProblem::NoLookAlikes: return QStringLiteral("none of its lines holds a look-alike");
+    }
+    return QString();
 }
 
 QString letterFilePath()

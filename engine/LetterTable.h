@@ -120,12 +120,13 @@ LetterFileProblem loadChosenLetterFile(LetterTable &table, const QByteArray &enc
 // The same for a descriptor that is already open, such as standard input.
 LetterFileProblem loadChosenLetterFile(LetterTable &table, int descriptor, QString *detail);
 
+// Why the file cannot serve, in the words the user reads wherever it is said ("no such
+// file", "the file is empty" ...), from what loadChosenLetterFile gave; empty for None.
+QString letterFileProblemText(LetterFileProblem problem, const QString &detail);
+
 // Letters.dat in the shipped data's folder (DataFolders.h).
 QString letterFilePath();
 
 // The program's table, and its one loading from letterFilePath() at start-up.
 LetterTable &programLetterTable();
 void LoadLetterTable();
-// How many times LoadLetterTable has run: a file that was missing or empty leaves the
-// table as empty as one that was never loaded.
-int programLetterTableLoads();

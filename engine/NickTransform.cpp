@@ -1,9 +1,9 @@
 #include "NickTransform.h"
 
+#include "Graphemes.h"
 #include "LetterTable.h"
 #include "RandomSource.h"
 
-#include <QTextBoundaryFinder>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -115,9 +115,8 @@ QString ModifyNick(const QString &nick, const LetterTable &table, RandomSource &
 {
     QString result;
     result.reserve(nick.size() * 2);
-    const qsizetype length = nick.size();
     if (!table.rightToLeft()) {
-        for (qsizetype p = 0; p < length;)
+        for (qsizetype p = 0; p < nick.size();)
             appendModified(result, nick, p, table, random);
         return result;
     }
@@ -125,17 +124,11 @@ QString ModifyNick(const QString &nick, const LetterTable &table, RandomSource &
     // made in the nick's order; then each character with its marks (a grapheme cluster:
     // a letter with its accent, a flag, a joined emoji) moves whole, its look-alike and
     // marks in their order.
-    // Below U+0300 nothing joins a cluster but CR LF, so such a nick needs no finder.
-    const bool simple = std::all_of(nick.cbegin(), nick.cend(),
-                                    [](QChar c) { return c.unicode() < 0x300 && c != u'\r'; });
-    QTextBoundaryFinder clusters;
-    if (!simple)
-        clusters = QTextBoundaryFinder(QTextBoundaryFinder::Grapheme, nick);
+    const GraphemeBoundaries clusters = graphemeBoundaries(nick);
     QVarLengthArray<qsizetype, 64> starts; // where each cluster's text begins in result
-    for (qsizetype p = 0; p < length;) {
-        const qsizetype end = simple ? p + 1 : clusters.toNextBoundary();
+    for (qsizetype k = 1; k < clusters.size(); ++k) {
         starts.append(result.size());
-        while (p < end)
+        for (qsizetype p = clusters[k - 1]; p < clusters[k];)
             appendModified(result, nick, p, table, random);
     }
     starts.append(result.size());

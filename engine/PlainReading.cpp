@@ -1,12 +1,10 @@
 #include "PlainReading.h"
 
 #include "Decorations.h"
+#include "Graphemes.h"
 #include "LetterTable.h"
 #include "Styles.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -120,14 +118,12 @@ QString PlainReader::read(const QString &variant) const
     }
     if (!best)
         return plain;
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, bestReading);
-    QStringList parts;
-    qsizetype from = 0;
-    for (qsizetype to = clusters.toNextBoundary(); to > 0; to = clusters.toNextBoundary()) {
-        parts.prepend(bestReading.mid(from, to - from));
-        from = to;
-    }
-    return parts.join(QString());
+    const GraphemeBoundaries clusters = graphemeBoundaries(bestReading);
+    QString backwards;
+    backwards.reserve(bestReading.size());
+    for (qsizetype k = clusters.size() - 1; k > 0; --k)
+        backwards.append(QStringView(bestReading).mid(clusters[k - 1], clusters[k] - clusters[k - 1]));
+    return backwards;
 }
 
 QString PlainReader::readText(const QString &text, const Backwards *first, int *evidence) const
@@ -189,14 +185,17 @@ PlainReader plainReaderOf(const LetterTable *inUse, const QString &stylesFolder,
     PlainReader reader;
     if (inUse)
         reader.addTable(*inUse);
-    const QString mixed = stylesFolder + QStringLiteral("/Mixed.dat");
+    // Mixed, which repeats the others, comes after Classic.
     QStringList files;
-    const QStringList styles = QDir(stylesFolder).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
-    for (const QString &style : styles)
-        files.append(stylesFolder + u'/' + style);
-    files.removeAll(mixed);
+    QString mixed;
+    for (const StyleFile &style : styleFilesIn(stylesFolder)) {
+        if (style.name == QLatin1String("Mixed"))
+            mixed = style.path;
+        else
+            files.append(style.path);
+    }
     files.append(classicFile);
-    if (QFileInfo::exists(mixed))
+    if (!mixed.isEmpty())
         files.append(mixed);
     for (const QString &file : files) {
         LetterTable table;

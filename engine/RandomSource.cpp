@@ -1,5 +1,7 @@
 #include "RandomSource.h"
 
+#include "ProgramHooks.h"
+
 #include <chrono>
 #include <ctime>
 

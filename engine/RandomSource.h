@@ -33,7 +33,5 @@ private:
     quint64 m_state;
 };
 
-// The program's one generator. A test may install its own source; nullptr puts the
-// built-in generator back.
+// The program's one generator.
 RandomSource &programRandom();
-void setProgramRandom(RandomSource *source);

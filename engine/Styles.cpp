@@ -21,23 +21,31 @@ QString stylesFolderPath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/styles");
 }
 
-QStringList shippedStyleNames()
+std::vector<StyleFile> styleFilesIn(const QString &folder)
 {
-    QStringList names;
+    std::vector<StyleFile> styles;
     // The extension is checked here rather than by a name filter, which would bring in
-    // the regular-expression engine at start-up for this one test; like the filter, it
-    // ignores case.
-    const QStringList files = QDir(stylesFolderPath()).entryList(QDir::Files | QDir::Readable);
+    // the regular-expression engine at start-up for this one test.
+    const QDir dir(folder);
+    const QStringList files = dir.entryList(QDir::Files | QDir::Readable);
     for (const QString &file : files) {
         if (!file.endsWith(Extension, Qt::CaseInsensitive))
             continue;
         const QString name = file.chopped(Extension.size());
         if (!name.isEmpty() && name != classicStyleName())
-            names.append(name);
+            styles.push_back({name, dir.filePath(file)});
     }
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
+    std::sort(styles.begin(), styles.end(), [](const StyleFile &a, const StyleFile &b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });
+    return styles;
+}
+
+QStringList shippedStyleNames()
+{
+    QStringList names;
+    for (const StyleFile &style : styleFilesIn(stylesFolderPath()))
+        names.append(style.name);
     return names;
 }
 
@@ -45,7 +53,9 @@ QString styleLetterFilePath(const QString &name)
 {
     if (name == classicStyleName())
         return letterFilePath();
-    if (!shippedStyleNames().contains(name))
-        return QString();
-    return stylesFolderPath() + u'/' + name + Extension;
+    for (const StyleFile &style : styleFilesIn(stylesFolderPath())) {
+        if (style.name == name)
+            return style.path;
+    }
+    return QString();
 }

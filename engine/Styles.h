@@ -6,13 +6,26 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The name of the table that Letters.dat holds.
 QString classicStyleName();
 
 // The folder of the shipped styles.
 QString stylesFolderPath();
 
-// The shipped styles' names, in alphabetical order; Classic is not among them.
+struct StyleFile
+{
+    QString name; // the file's name without its extension
+    QString path;
+};
+
+// The styles in a folder: its readable files whose names end in ".dat" in any case, in
+// alphabetical order of their names (any case). Classic is not among them. Listing and
+// opening a style both go through this.
+std::vector<StyleFile> styleFilesIn(const QString &folder);
+
+// The shipped styles' names, in that order.
 QStringList shippedStyleNames();
 
 // The letter file of a style: Letters.dat for Classic, the style's file for a shipped

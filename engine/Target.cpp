@@ -1,8 +1,9 @@
 #include "Target.h"
 
+#include "Graphemes.h"
+
 #include <QFile>
 #include <QStringDecoder>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -185,17 +186,7 @@ int Target::lengthOf(const QString &text) const
         forEachCodePoint(text, [&](char32_t c) { bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; });
         return bytes;
     }
-    case LengthUnit::Graphemes: {
-        // Below the combining marks, with no surrogates and no CR LF, every character
-        // is a cluster of its own: most names, counted without the boundary finder.
-        if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x0300 && c != u'\r'; }))
-            return int(text.size());
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-        int count = 0;
-        while (finder.toNextBoundary() > 0)
-            ++count;
-        return count;
-    }
+    case LengthUnit::Graphemes: return int(graphemeCount(text));
     case LengthUnit::CodePoints: break;
     }
     int count = 0;

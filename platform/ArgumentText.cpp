@@ -39,6 +39,14 @@ QByteArray encodeArgument(const QString &text)
     return bytes;
 }
 
+QStringList decodeArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc && argv[i]; ++i)
+        arguments.append(decodeArgument(QByteArray(argv[i])));
+    return arguments;
+}
+
 QString startedName(int argc, char *argv[], const QString &fallback)
 {
     if (argc < 1 || !argv[0])

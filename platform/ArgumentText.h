@@ -5,9 +5,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 QString decodeArgument(const QByteArray &bytes);
 QByteArray encodeArgument(const QString &text);
+
+// The whole command line so decoded, the program's name first: the window and the
+// command line read their arguments through this one way.
+QStringList decodeArguments(int argc, char *argv[]);
 
 // The name the program was started by (argv[0] without its folder), for messages;
 // fallback when there is none.

@@ -1,6 +1,7 @@
 // The command line, through the real program run as a process: a copy of it sits in
 // a temporary folder with fixture letter files, so "beside the program" is tested too.
 #include <CommandLine.h>
+#include <Options.h>
 #include <Engine.h>
 #include <Platform.h>
 
@@ -411,6 +412,11 @@ private slots:
         QTest::newRow("Qt's -platform with a nick")
             << QStringList{"-platform", "offscreen", "ab"} << "'-platform' is for the window; .*";
         QTest::newRow("Qt's -reverse is not -r everse") << QStringList{"ab", "-reverse"} << "'-reverse' is for the window; .*";
+        // The value of an option of ours is never taken for one of Qt's.
+        QTest::newRow("-t takes a value") << QStringList{"-t", "-reverse", "ab"} << "(?s).*unknown target '-reverse' .*";
+        QTest::newRow("--seed takes a value") << QStringList{"--seed", "-sync", "ab"} << "the seed .*, not '-sync'";
+        QTest::newRow("--style Fusion is a style of ours")
+            << QStringList{"--style", "Fusion", "ab"} << "unknown style 'Fusion'; .*";
     }
 
     void usageErrors()
@@ -439,7 +445,7 @@ private slots:
         QTest::newRow("empty") << QStringList{"--letters", fixture("empty.dat"), "ab"} << false
                                << fixture("empty.dat") << "the file is empty";
         QTest::newRow("fills no slot") << QStringList{"--letters", fixture("blank.dat"), "ab"} << false
-                                       << fixture("blank.dat") << "it fills no letter slot";
+                                       << fixture("blank.dat") << "none of its lines holds a look-alike";
         QTest::newRow("a folder") << QStringList{"--letters", fixture("styles"), "ab"} << false << fixture("styles")
                                   << "it is a folder";
         QTest::newRow("no Letters.dat beside the program")
@@ -571,7 +577,7 @@ private slots:
         QTest::newRow("no display, a nick on standard input")
             << Start::NoDisplay << QStringList{} << QByteArray("Nick\n") << 1 << "" << noDisplay;
         QTest::newRow("no display, a widget style")
-            << Start::NoDisplay << QStringList{"--style", "Fusion"} << none << 1 << "" << noDisplay;
+            << Start::NoDisplay << QStringList{"-style", "Fusion"} << none << 1 << "" << noDisplay;
         QTest::newRow("a display nothing serves")
             << Start::DeadDisplay << QStringList{} << none << 1 << ""
             << QByteArray("(?s)(?!.*Reinstalling)(.*\n)?Zorbel2: the window cannot open on the display ':7734'; a nick on "
@@ -874,8 +880,10 @@ private slots:
         QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << false;
         QTest::newRow("--platform") << QStringList{"--platform", "xcb"} << false;
         QTest::newRow("-style=") << QStringList{"-style=Fusion"} << false;
-        QTest::newRow("--style NAME alone is Qt's") << QStringList{"--style", "Fusion"} << false;
-        QTest::newRow("--style Classic alone is ours") << QStringList{"--style", "Classic"} << true;
+        // Decided by the option table alone, whatever lies in styles/.
+        QTest::newRow("--style is ours whatever the name") << QStringList{"--style", "Fusion"} << true;
+        QTest::newRow("--style= is ours") << QStringList{"--style=Fusion"} << true;
+        QTest::newRow("--style Classic is ours") << QStringList{"--style", "Classic"} << true;
         QTest::newRow("-style Classic is Qt's") << QStringList{"-style", "Classic"} << false;
         QTest::newRow("several") << QStringList{"-reverse", "-geometry", "300x200", "-display", ":1", "-session", "s"}
                                  << false;
@@ -888,6 +896,38 @@ private slots:
         QTest::newRow("--plain") << QStringList{"--plain"} << true;
         QTest::newRow("an option of ours") << QStringList{"-n", "3"} << true;
         QTest::newRow("-platform missing its value") << QStringList{"-platform"} << true;
+    }
+
+    // Every option of the table is documented where users look: the manual page (where
+    // roff writes a dash as \-) and the README.
+    void everyOptionDocumented_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("roff");
+        QTest::newRow("manual page") << QStringLiteral(ZORBEL2_SOURCE_DIR "/packaging/zorbel2.1") << true;
+        QTest::newRow("README") << QStringLiteral(ZORBEL2_SOURCE_DIR "/README.md") << false;
+    }
+    void everyOptionDocumented()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, roff);
+        QFile document(file);
+        QVERIFY2(document.open(QIODevice::ReadOnly), qPrintable(file));
+        const QString text = QString::fromUtf8(document.readAll());
+        QStringList missing;
+        for (const CommandLineOption &option : commandLineOptions()) {
+            const QStringList names = option.names.isEmpty() ? QStringList{QString()} : option.names;
+            for (const QString &name : names) {
+                QString spelling = name.isEmpty() ? QStringLiteral("--") : optionSpelling(name);
+                if (roff)
+                    spelling.replace(u'-', QStringLiteral("\\-"));
+                // Whole: --list-styles does not stand for --list-style.
+                const QRegularExpression written(QStringLiteral("(^|[^\\w-])%1(?![\\w-])").arg(QRegularExpression::escape(spelling)));
+                if (!text.contains(written))
+                    missing.append(spelling);
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not named: ") + missing.join(QStringLiteral(", "))));
     }
 
     void guiArguments()

@@ -246,16 +246,16 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, style);
         const Target &rules = shippedTarget(target);
-        const TargetedGenerator generator(rules, styleTable(style));
+        const VariantMaker maker(styleTable(style), &rules);
         ClockRandom random;
         int made = 0;
         for (const QString &nick : {QStringLiteral("nickname"), QStringLiteral("Nick"), QStringLiteral("zorbel_fan"),
                                     QStringLiteral("Ren\u00e9e99")}) {
-            if (!generator.problem(nick, nullptr, random).isEmpty())
+            if (!maker.problem(nick, DecorationRule::ofRandomWidth(), random).isEmpty())
                 continue;
             for (int width : {0, 1, 5, 10}) {
                 for (int i = 0; i < 50; ++i) {
-                    const QString variant = generator.variant(nick, width, nullptr, random);
+                    const QString variant = maker.next(nick, DecorationRule::ofWidth(width), random);
                     QVERIFY2(rules.firstProblem(variant).isEmpty(),
                              qPrintable(QStringLiteral("'%1' for '%2': %3").arg(variant, nick, rules.firstProblem(variant))));
                     ++made;
@@ -278,11 +278,11 @@ private slots:
     {
         QFETCH(QString, style);
         QFETCH(QString, expected);
-        const TargetedGenerator generator(shippedTarget(QStringLiteral("Discord nickname")), styleTable(style));
+        const VariantMaker maker(styleTable(style), &shippedTarget(QStringLiteral("Discord nickname")));
         const DecorationPair own{QStringLiteral("["), QStringLiteral("]")};
         ClockRandom random;
-        QCOMPARE(generator.problem(QStringLiteral("Rex 1"), &own, random), QString());
-        QCOMPARE(generator.variant(QStringLiteral("Rex 1"), 0, &own, random), expected);
+        QCOMPARE(maker.problem(QStringLiteral("Rex 1"), DecorationRule::ofPair(own), random), QString());
+        QCOMPARE(maker.next(QStringLiteral("Rex 1"), DecorationRule::ofPair(own), random), expected);
     }
 
     void decoratesWhereAllowed()
@@ -290,12 +290,12 @@ private slots:
         // The nickname takes any printable decoration, so some variants have one; Epic's
         // punctuation may neither start nor end a name, so none there has any.
         ClockRandom random;
-        const TargetedGenerator loose(shippedTarget(QStringLiteral("Discord nickname")), styleTable(QStringLiteral("Bold")));
-        const TargetedGenerator strict(shippedTarget(QStringLiteral("Epic Games display name")), styleTable(QStringLiteral("Classic")));
+        const VariantMaker loose(styleTable(QStringLiteral("Bold")), &shippedTarget(QStringLiteral("Discord nickname")));
+        const VariantMaker strict(styleTable(QStringLiteral("Classic")), &shippedTarget(QStringLiteral("Epic Games display name")));
         int framed = 0;
         for (int i = 0; i < 50; ++i) {
-            framed += loose.variant(QStringLiteral("Nick"), 3, nullptr, random).size() > 4 * 2 ? 1 : 0;
-            QCOMPARE(strict.variant(QStringLiteral("Nick"), 3, nullptr, random).size(), 4);
+            framed += loose.next(QStringLiteral("Nick"), DecorationRule::ofWidth(3), random).size() > 4 * 2 ? 1 : 0;
+            QCOMPARE(strict.next(QStringLiteral("Nick"), DecorationRule::ofWidth(3), random).size(), 4);
         }
         QVERIFY(framed > 0);
     }
@@ -304,10 +304,10 @@ private slots:
     {
         // Upside Down writes the nick backwards, and so it does for a target.
         ClockRandom random;
-        const TargetedGenerator generator(shippedTarget(QStringLiteral("Discord nickname")), styleTable(QStringLiteral("Upside Down")));
+        const VariantMaker maker(styleTable(QStringLiteral("Upside Down")), &shippedTarget(QStringLiteral("Discord nickname")));
         const PlainReader reader = plainReaderOf(nullptr, StylesDir, QStringLiteral(ZORBEL2_LETTERS_DAT));
         for (int i = 0; i < 20; ++i)
-            QCOMPARE(reader.read(generator.variant(QStringLiteral("Nick"), 0, nullptr, random)), QStringLiteral("Nick"));
+            QCOMPARE(reader.read(maker.next(QStringLiteral("Nick"), DecorationRule::ofRandomWidth(), random)), QStringLiteral("Nick"));
     }
 
     void decorationsShrinkToFit()
@@ -315,9 +315,9 @@ private slots:
         // The classic gamertag takes only the comma of the decoration characters, and 15
         // characters: ten a side around a four-letter nick shrink to five.
         ClockRandom random;
-        const TargetedGenerator generator(shippedTarget(QStringLiteral("Xbox classic gamertag")), styleTable(QStringLiteral("Classic")));
+        const VariantMaker maker(styleTable(QStringLiteral("Classic")), &shippedTarget(QStringLiteral("Xbox classic gamertag")));
         for (int i = 0; i < 20; ++i) {
-            const QString variant = generator.variant(QStringLiteral("Nick"), 10, nullptr, random);
+            const QString variant = maker.next(QStringLiteral("Nick"), DecorationRule::ofWidth(10), random);
             QVERIFY2(variant.size() == 14 && variant.startsWith(QLatin1String(",,,,,")) && variant.endsWith(QLatin1String(",,,,,")),
                      qPrintable(variant));
         }
@@ -350,10 +350,11 @@ private slots:
         QFETCH(QString, left);
         QFETCH(QString, style);
         QFETCH(QString, problem);
-        const TargetedGenerator generator(shippedTarget(target), styleTable(style));
+        const VariantMaker maker(styleTable(style), &shippedTarget(target));
         ClockRandom random;
         const DecorationPair own{left, left.isNull() ? QString() : QStringLiteral("x")};
-        QCOMPARE(generator.problem(nick, left.isNull() ? nullptr : &own, random), problem);
+        QCOMPARE(maker.problem(nick, left.isNull() ? DecorationRule::ofRandomWidth() : DecorationRule::ofPair(own), random),
+                 problem);
     }
 };
 

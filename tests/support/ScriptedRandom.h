@@ -2,6 +2,7 @@
 // A random source that hands out scripted draws and records every call, so a test can
 // check exact picks and the order of reseeds and draws.
 
+#include <ProgramHooks.h>
 #include <RandomSource.h>
 
 #include <QList>

@@ -1,5 +1,6 @@
 // What assistive technologies read of the window, and the changes they are told of.
 #include <DMSlider.h>
+#include <Engine.h>
 #include <VariantList.h>
 
 #include <AccessibilityEvents.h>
@@ -120,6 +121,28 @@ private slots:
         QCOMPARE(item->text(QAccessible::Name), variant);
         QCOMPARE(item->text(QAccessible::Description), variantNote(variant));
         QCOMPARE(list->item(1)->toolTip(), variantNote(variant)); // one note, two readers
+    }
+
+    // A note is made when a reader first asks for it, once, and never while the list fills.
+    void notesAreMadeWhenAskedFor()
+    {
+        MainWindowFixture f;
+        auto *list = qobject_cast<VariantList *>(f.lvModified());
+        QVERIFY(list);
+        auto notes = std::make_shared<VariantNotes>();
+        int made = 0;
+        notes->addSection([&made](const QString &variant) {
+            ++made;
+            return QStringLiteral("More about ") + variant;
+        });
+        for (const char *variant : {"one", "two", "three"})
+            list->addVariant(QString::fromLatin1(variant), notes);
+        QCOMPARE(made, 0);
+        QCOMPARE(accessibleOf(list)->child(1)->text(QAccessible::Description),
+                 variantNote(QStringLiteral("two")) + QStringLiteral("\nMore about two"));
+        QCOMPARE(made, 1);
+        QCOMPARE(list->item(1)->toolTip(), variantNote(QStringLiteral("two")) + QStringLiteral("\nMore about two"));
+        QCOMPARE(made, 1); // kept, not made again
     }
 
     // The texts that change as the user works are told: the preview, the number beside

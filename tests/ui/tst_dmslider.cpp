@@ -160,8 +160,8 @@ private slots:
         // Each stores a value that leaves the picture as it is, so only the handle moves.
         QTest::newRow("BackColor") << Setter([](DMSlider *s) { s->setBackColor(0x000000FF); }) << "BackColor";
         QTest::newRow("ForeColor") << Setter([](DMSlider *s) { s->setForeColor(0); }) << "ForeColor";
-        QTest::newRow("Enabled") << Setter([](DMSlider *s) { s->setEnabled(true); }) << "Enabled";
-        QTest::newRow("Font") << Setter([](DMSlider *s) { s->setFont(QFont(QStringLiteral("DejaVu Sans"))); }) << "Font";
+        QTest::newRow("Enabled") << Setter([](DMSlider *s) { s->setEnabledProperty(true); }) << "Enabled";
+        QTest::newRow("Font") << Setter([](DMSlider *s) { s->setFontProperty(QFont(QStringLiteral("DejaVu Sans"))); }) << "Font";
         QTest::newRow("Border") << Setter([](DMSlider *s) { s->setBorder(false); }) << "Border";
         QTest::newRow("Caption") << Setter([](DMSlider *s) { s->setCaption(QString()); }) << "Caption";
         QTest::newRow("MaskPicture") << Setter([](DMSlider *s) { s->setMaskPicture(solid(9, 11, Qt::black)); })
@@ -206,9 +206,9 @@ private slots:
                                    << Reader([=](DMSlider *s) { return hex(s->BackColor()); }) << "123456";
         QTest::newRow("ForeColor") << Setter([](DMSlider *s) { s->setForeColor(0x654321); })
                                    << Reader([=](DMSlider *s) { return hex(s->ForeColor()); }) << "654321";
-        QTest::newRow("Enabled") << Setter([](DMSlider *s) { s->setEnabled(false); })
+        QTest::newRow("Enabled") << Setter([](DMSlider *s) { s->setEnabledProperty(false); })
                                  << Reader([=](DMSlider *s) { return flag(s->Enabled()); }) << "no";
-        QTest::newRow("Font") << Setter([](DMSlider *s) { s->setFont(QFont(QStringLiteral("DejaVu Serif"))); })
+        QTest::newRow("Font") << Setter([](DMSlider *s) { s->setFontProperty(QFont(QStringLiteral("DejaVu Serif"))); })
                               << Reader([](DMSlider *s) { return s->Font().family(); }) << "DejaVu Serif";
         QTest::newRow("Border") << Setter([](DMSlider *s) { s->setBorder(true); })
                                 << Reader([=](DMSlider *s) { return flag(s->Border()); }) << "yes";
@@ -308,7 +308,7 @@ private slots:
         slider->setHPicture(QImage());
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPointSize(14);
-        slider->setFont(font);
+        slider->setFontProperty(font);
         slider->setCaption(QStringLiteral("Caption"));
         host.show();
         const QImage enabled = slider->surface();
@@ -328,7 +328,7 @@ private slots:
         QVERIFY2(!bag.keys().contains(QStringLiteral("Enabled")), "a disabled host saved Enabled=False");
 
         host.setEnabled(true);
-        slider->setEnabled(false);
+        slider->setEnabledProperty(false);
         QVERIFY(!slider->Enabled());
         QVERIFY2(slider->surface() == enabled, "the caption or back colour changed with the disabled state");
     }
@@ -369,13 +369,13 @@ private slots:
         font.setPointSizeF(11);
         source.setBackColor(0x00FFFFFF);
         source.setForeColor(0x000000FF);
-        source.setFont(font);
+        source.setFontProperty(font);
         source.setBorder(true);
         source.setCaption(QStringLiteral("Size"));
         source.setPicture(solid(4, 4, Qt::blue));
         source.setMaxValue(20);
         source.setValue(7.5);
-        source.setEnabled(false);
+        source.setEnabledProperty(false);
         PropertyBag bag;
         source.WriteProperties(bag);
 
@@ -567,7 +567,7 @@ private slots:
         connect(f.slider, &DMSlider::Change, this, [&] { seen << "Change"; });
         connect(f.slider, &DMSlider::Click, this, [&] { seen << "Click"; });
 
-        f.slider->setEnabled(false);
+        f.slider->setEnabledProperty(false);
         QTest::mousePress(f.slider, Qt::LeftButton, {}, QPoint(60, 5));
         QTest::mouseMove(f.slider, QPoint(20, 5));
         QTest::mouseRelease(f.slider, Qt::LeftButton, {}, QPoint(20, 5));
@@ -576,7 +576,7 @@ private slots:
         QCOMPARE(drawnHandle(f.slider), QPoint(35, 0));
 
         // The same clicks reach it once it is enabled again.
-        f.slider->setEnabled(true);
+        f.slider->setEnabledProperty(true);
         QTest::mouseClick(f.slider, Qt::LeftButton, {}, QPoint(60, 5));
         QCOMPARE(seen.join(QStringLiteral(" ")), QStringLiteral("MouseDown Change MouseUp Change Click"));
         QCOMPARE(f.slider->valueText(), QStringLiteral("8"));
@@ -601,7 +601,7 @@ private slots:
         QFETCH(QFont, font);
         Fixture f(QSize(200, 40));
         f.slider->setCaption(QStringLiteral("Wg"));
-        f.slider->setFont(font);
+        f.slider->setFontProperty(font);
         const QFont drawn = f.slider->drawingFont();
         QCOMPARE(drawn.family(), font.family());
         QCOMPARE(drawn.pointSizeF(), font.pointSizeF());
@@ -615,7 +615,7 @@ private slots:
         unstruck.slider->setCaption(QStringLiteral("Wg"));
         QFont withoutStrike = font;
         withoutStrike.setStrikeOut(false);
-        unstruck.slider->setFont(withoutStrike);
+        unstruck.slider->setFontProperty(withoutStrike);
         QCOMPARE(f.slider->surface(), unstruck.slider->surface());
     }
 
@@ -791,7 +791,7 @@ private slots:
         slider->setForeColor(0x00000000);
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPointSizeF(14);
-        slider->setFont(font);
+        slider->setFontProperty(font);
         slider->setCaption(QStringLiteral("Mid"));
         host.show();
         const QImage surface = slider->surface();

@@ -1,5 +1,6 @@
 #include <DeferredIconStyle.h>
 #include <Engine.h>
+#include <ProgramHooks.h>
 
 #include <MainWindowFixture.h>
 #include <SystemBeep.h>

@@ -251,7 +251,7 @@ private slots:
             box->accept();
         }, &scope);
         clickStyleEntry(f, f.action("mnuStyleFile"));
-        QVERIFY2(message.contains(path) && message.contains("the file is not there"), qPrintable(message));
+        QVERIFY2(message.contains(path) && message.contains("no such file"), qPrintable(message));
         QCOMPARE(checkedStyle(f), QStringLiteral("Bold"));
         QCOMPARE(modifiedAb(f), QStringLiteral("\U0001D400\U0001D41B"));
         QCOMPARE(styleSetting("Name"), QStringLiteral("Bold"));

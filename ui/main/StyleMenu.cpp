@@ -130,18 +130,12 @@ bool StyleMenu::apply(const QString &path, QString *reason)
 {
     LetterTable table;
     QString detail;
-    switch (loadChosenLetterFile(table, path, &detail)) {
-    case LetterFileProblem::None:
+    const LetterFileProblem problem = loadChosenLetterFile(table, path, &detail);
+    if (problem == LetterFileProblem::None) {
         programLetterTable() = table;
         return true;
-    case LetterFileProblem::Missing: *reason = QStringLiteral("the file is not there"); break;
-    case LetterFileProblem::Folder: *reason = QStringLiteral("it is a folder"); break;
-    case LetterFileProblem::Empty: *reason = QStringLiteral("the file is empty"); break;
-    case LetterFileProblem::TooLarge: *reason = detail; break;
-    case LetterFileProblem::Unreadable:
-    case LetterFileProblem::ReadFailed: *reason = QStringLiteral("it cannot be read: %1").arg(detail); break;
-    case LetterFileProblem::NoLookAlikes: *reason = QStringLiteral("none of its lines holds a look-alike"); break;
     }
+    *reason = letterFileProblemText(problem, detail);
     return false;
 }
 

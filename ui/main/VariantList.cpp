@@ -1,36 +1,39 @@
 #include "VariantList.h"
 
-#include <Platform.h>
+#include <Engine.h>
 
 #include <QKeyEvent>
 #include <QStringList>
 
-QString variantNote(const QString &variant)
+namespace {
+// A variant whose note is made when something first asks for it (a tooltip, a screen
+// reader, the selection), and then kept.
+class VariantItem : public QListWidgetItem
 {
-    bool softHyphen = false, zeroWidth = false, control = false;
-    qsizetype characters = 0;
-    for (const char32_t c : variant.toUcs4()) {
-        ++characters;
-        softHyphen = softHyphen || c == 0x00AD;
-        zeroWidth = zeroWidth || (c >= 0x200B && c <= 0x200F) || c == 0x2060 || c == 0xFEFF;
-        control = control || QChar::category(c) == QChar::Other_Control;
+public:
+    VariantItem(const QString &variant, std::shared_ptr<const VariantNotes> notes, QListWidget *list)
+        : QListWidgetItem(variant, list), m_notes(std::move(notes))
+    {
     }
-    QString note = characters == 1 ? QStringLiteral("1 character")
-                                   : QStringLiteral("%1 characters").arg(characters);
-    QStringList hidden;
-    if (softHyphen)
-        hidden.append(QStringLiteral("a soft hyphen"));
-    if (zeroWidth)
-        hidden.append(QStringLiteral("zero-width characters"));
-    if (control)
-        hidden.append(QStringLiteral("control characters"));
-    if (!hidden.isEmpty())
-        note += QStringLiteral("\nHolds ") + hidden.join(QStringLiteral(", "))
-                + QStringLiteral(": many platforms hide or reject these.");
-    if (!fitsWindows1252(variant))
-        note += QStringLiteral("\nHolds characters outside Windows-1252: older programs may show them as \"?\".");
-    return note;
-}
+
+    QVariant data(int role) const override
+    {
+        if (role != Qt::ToolTipRole && role != Qt::AccessibleDescriptionRole)
+            return QListWidgetItem::data(role);
+        if (!m_made) {
+            m_note = m_notes ? m_notes->note(text()) : variantNote(text());
+            m_made = true;
+            m_notes.reset(); // made: what made it may go once no other item needs it
+        }
+        return m_note;
+    }
+
+private:
+    mutable std::shared_ptr<const VariantNotes> m_notes;
+    mutable QString m_note;
+    mutable bool m_made = false;
+};
+} // namespace
 
 VariantList::VariantList(QWidget *parent) : QListWidget(parent)
 {
@@ -38,12 +41,9 @@ VariantList::VariantList(QWidget *parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-void VariantList::addVariant(const QString &variant, const QString &more)
+void VariantList::addVariant(const QString &variant, std::shared_ptr<const VariantNotes> notes)
 {
-    auto *item = new QListWidgetItem(variant, this);
-    const QString note = more.isEmpty() ? variantNote(variant) : variantNote(variant) + u'\n' + more;
-    item->setToolTip(note);
-    item->setData(Qt::AccessibleDescriptionRole, note);
+    new VariantItem(variant, std::move(notes), this);
 }
 
 void VariantList::keyPressEvent(QKeyEvent *event)

@@ -6,10 +6,9 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 
-// What a variant's note tells: its length in characters, and a warning when it holds
-// characters that many platforms hide or reject. The note is the item's tooltip and,
-// for screen readers, its description.
-QString variantNote(const QString &variant);
+#include <memory>
+
+class VariantNotes;
 
 class VariantList : public QListWidget
 {
@@ -18,9 +17,10 @@ class VariantList : public QListWidget
 public:
     explicit VariantList(QWidget *parent = nullptr);
 
-    // Adds a variant at the end, with its note as tooltip and description; more, when
-    // given, follows the note on lines of its own.
-    void addVariant(const QString &variant, const QString &more = QString());
+    // Adds a variant at the end. Its note (VariantNote.h), the item's tooltip and, for
+    // screen readers, its description, is made by notes when first asked for; without
+    // notes it tells the length and the warnings only.
+    void addVariant(const QString &variant, std::shared_ptr<const VariantNotes> notes = nullptr);
 
     void doItemsLayout() override;
 

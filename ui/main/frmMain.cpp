@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -380,7 +381,7 @@ void frmMain::optOptions_Click(int Index)
     txtLeft->QWidget::setEnabled(predefined);
     txtRight->QWidget::setEnabled(predefined);
     cmdMove->setEnabled(predefined);
-    sldNum->setEnabled(!predefined);
+    sldNum->setEnabledProperty(!predefined);
 }
 
 void frmMain::txtNormal_Change()
@@ -444,71 +445,43 @@ void frmMain::cmdGenerate_Click()
     const int last = GenerateCount - 1;
     // A style or target chosen during the batch applies from the next Generate.
     const LetterTable table = programLetterTable();
-    const std::optional<Target> target =
-        m_targetMenu->current() ? std::optional<Target>(*m_targetMenu->current()) : std::nullopt;
-    std::optional<TargetedGenerator> generator;
-    if (target)
-        generator.emplace(*target, table);
-    // Each variant's note tells how it reads back and which targets it fits.
-    const PlainReader reader = programPlainReader(&table);
-    const std::vector<Target> &targets = m_targetMenu->targets().targets;
+    const VariantMaker maker(table, m_targetMenu->current()); // keeps its own copy of the target
+    const QString targetName = m_targetMenu->current() ? m_targetMenu->current()->name : QString();
+    const std::shared_ptr<const VariantNotes> notes = notesFor(table);
     // The list and the preview draw the style in the face that has all of it.
     lvModified->setFont(styleFont(tahoma(), table));
     lblPreview->setFont(styleFont(previewFont(), table));
     VariantList::Growth growth(lvModified);
-    QString checkedNick;
-    std::optional<DecorationPair> checkedPair;
+    // The nick and the pair last found to fit.
+    std::optional<std::pair<QString, std::optional<DecorationPair>>> checked;
     for (int pass = 0; pass <= last; ++pass) {
         // Each pass reads the controls afresh: the pump below lets the user change them.
-        QString variant;
-        if (generator) {
-            const QString nick = txtNormal->text();
-            std::optional<DecorationPair> own;
-            if (optOptions[1]->isChecked())
-                own = DecorationPair{txtLeft->text(), txtRight->text()};
-            const DecorationPair *pair = own ? &*own : nullptr;
-            // Whether the nick can fit at all, asked again only when it changed.
-            if (pass == 0 || nick != checkedNick || own.has_value() != checkedPair.has_value()
-                || (own && (own->left != checkedPair->left || own->right != checkedPair->right))) {
-                const QString problem = generator->problem(nick, pair, programRandom());
-                if (!problem.isEmpty()) {
-                    lvModified->clear();
-                    sbMain->showMessage(QStringLiteral("Cannot make variants for %1: %2.").arg(target->name, problem),
-                                        NoticeMs);
-                    break;
-                }
-                checkedNick = nick;
-                checkedPair = own;
+        const QString nick = txtNormal->text();
+        const DecorationRule rule = decorationRule();
+        // Whether the nick can fit at all, asked again only when it or the pair changed.
+        if (maker.constrained() && (!checked || checked->first != nick || checked->second != rule.ownPair())) {
+            const QString problem = maker.problem(nick, rule, programRandom());
+            if (!problem.isEmpty()) {
+                lvModified->clear();
+                sbMain->showMessage(QStringLiteral("Cannot make variants for %1: %2.").arg(targetName, problem),
+                                    NoticeMs);
+                break;
             }
-            variant = generator->variant(nick, pair ? 0 : roundToInt16(sldNum->Value()), pair, programRandom());
-        } else {
-            const QString modified = ModifyNick(txtNormal->text(), table, programRandom());
-            QString left;
-            QString right;
-            if (optOptions[0]->isChecked()) {
-                const double v = sldNum->Value();
-                left = v != 0 ? RandomWeirdChars(0, roundToInt16(v)) : RandomWeirdChars(1, 0);
-                right = MirrorWeird(left);
-            } else {
-                left = txtLeft->text();
-                right = txtRight->text();
-            }
-            variant = left + modified + right;
+            checked.emplace(nick, rule.ownPair());
         }
+        const QString variant = maker.next(nick, rule, programRandom());
 
         growth.beforePump();
         QCoreApplication::processEvents();
         growth.afterPump();
         if (m_ended || batch != m_batch)
             return; // the program ended, or a newer batch took the list over
-        const QString fits = targetsNote(variant, targets);
-        lvModified->addVariant(variant, QStringLiteral("Reads as: ") + reader.read(variant)
-                                            + (fits.isEmpty() ? QString() : u'\n' + fits));
+        lvModified->addVariant(variant, notes);
     }
 
     // The counters count what was shown: with a target, nothing when the nick cannot fit.
-    const int shown = generator ? lvModified->count() : GenerateCount;
-    if (!generator || shown > 0) {
+    const int shown = maker.constrained() ? lvModified->count() : GenerateCount;
+    if (!maker.constrained() || shown > 0) {
         try {
             setStatusPanel(0, UsageCounters::generateStep(qint16(shown)));
         } catch (const RuntimeError &) {
@@ -516,6 +489,33 @@ void frmMain::cmdGenerate_Click()
         }
     }
     setStatusPanel(1, QStringLiteral("Showing %1 result.").arg(lvModified->count()));
+}
+
+DecorationRule frmMain::decorationRule() const
+{
+    if (optOptions[1]->isChecked())
+        return DecorationRule::ofPair({txtLeft->text(), txtRight->text()});
+    const double v = sldNum->Value();
+    return v != 0 ? DecorationRule::ofWidth(roundToInt16(v)) : DecorationRule::ofRandomWidth();
+}
+
+std::shared_ptr<const VariantNotes> frmMain::notesFor(const LetterTable &table)
+{
+    // Each note tells how the variant reads back, with the table that made the list
+    // first, and which targets it fits. The reader and the targets are read when the
+    // first note is asked for, not while the list fills.
+    auto notes = std::make_shared<VariantNotes>();
+    auto reader = std::make_shared<std::optional<PlainReader>>();
+    notes->addSection([table, reader](const QString &variant) {
+        if (!*reader)
+            reader->emplace(programPlainReader(&table));
+        return QStringLiteral("Reads as: ") + (*reader)->read(variant);
+    });
+    QPointer<TargetMenu> targets = m_targetMenu;
+    notes->addSection([targets](const QString &variant) {
+        return targets ? targetsNote(variant, targets->targets().targets) : QString();
+    });
+    return notes;
 }
 
 // ---- Decoration pair editor ------------------------------------------------------

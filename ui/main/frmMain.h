@@ -6,8 +6,11 @@
 
 #include <array>
 #include <future>
+#include <memory>
 
+class DecorationRule;
 class DMSlider;
+class LetterTable;
 class QAction;
 class QButtonGroup;
 class QFileDialog;
@@ -23,6 +26,7 @@ class StatusPanel;
 class StyleMenu;
 class TargetMenu;
 class VariantList;
+class VariantNotes;
 
 class frmMain : public QMainWindow
 {
@@ -49,6 +53,9 @@ private:
     void endProgram();
     void setStatusPanel(int panel, const QString &text);
     QFileDialog *saveDialog();
+    // The decoration the controls ask for now.
+    DecorationRule decorationRule() const;
+    std::shared_ptr<const VariantNotes> notesFor(const LetterTable &table);
 
     void Form_Load();
     void optOptions_Click(int Index);

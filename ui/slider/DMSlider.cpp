@@ -175,7 +175,7 @@ bool DMSlider::Enabled() const
     return !testAttribute(Qt::WA_ForceDisabled);
 }
 
-void DMSlider::setEnabled(bool New_Enabled)
+void DMSlider::setEnabledProperty(bool New_Enabled)
 {
     QWidget::setEnabled(New_Enabled);
     stored("Enabled");
@@ -186,7 +186,7 @@ QFont DMSlider::Font() const
     return SliderCaption.font;
 }
 
-void DMSlider::setFont(const QFont &New_Font)
+void DMSlider::setFontProperty(const QFont &New_Font)
 {
     SliderCaption.font = New_Font;
     stored("Font");

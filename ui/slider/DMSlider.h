@@ -34,9 +34,11 @@ public:
     quint32 ForeColor() const;
     void setForeColor(quint32 New_ForeColor);
     bool Enabled() const;
-    void setEnabled(bool New_Enabled);
+    // Named apart from QWidget::setEnabled and setFont, which they do not replace: these
+    // are the control's stored properties, and setting one tells the host.
+    void setEnabledProperty(bool New_Enabled);
     QFont Font() const;
-    void setFont(const QFont &New_Font);
+    void setFontProperty(const QFont &New_Font);
     bool Border() const;
     void setBorder(bool New_Border);
     QString Caption() const;

@@ -1,8 +1,7 @@
 #pragma once
 // The system colours that a colour value with its high bit set selects by index. They
 // are the desktop's colours as such: the same for a disabled control and in an
-// inactive window, so they come from the application palette's active group. Header
-// only: the rest of the platform layer needs no more than QtCore.
+// inactive window, so they come from the application palette's active group.
 
 #include <QColor>
 #include <QGuiApplication>

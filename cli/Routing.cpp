@@ -1,11 +1,7 @@
-#include "CommandLine.h"
-#include "GuiArguments.h"
-#include "StyleNames.h"
+#include "Routing.h"
 
-#include <Engine.h>
+#include "Options.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -43,25 +39,15 @@ const QStringList &guiOptionsWithEquals()
     };
     return prefixes;
 }
-} // namespace
-
-namespace {
-// Classic, or a style in styles/ beside the program. There is no application object
-// yet to tell where the program is, so the kernel tells.
-bool isOurStyle(const QString &name)
-{
-    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/styles");
-    QStringList names{classicStyleName()};
-    for (const QString &file : QDir(folder).entryList({QStringLiteral("*.dat")}, QDir::Files))
-        names.append(file.chopped(4));
-    return !styleNameMatching(name, names).isEmpty();
-}
 
 // How many arguments Qt's own option at i takes up (itself and its value), or 0 when
-// the argument is not one of them.
+// the argument is not one of them: an option of ours never is.
 int guiOptionLength(const QStringList &arguments, qsizetype i)
 {
-    QString name = arguments.at(i);
+    const QString &argument = arguments.at(i);
+    if (meaningOf(argument).option)
+        return 0;
+    QString name = argument;
     if (name.startsWith(QLatin1String("--")))
         name.remove(0, 2);
     else if (name.startsWith(u'-'))
@@ -70,10 +56,6 @@ int guiOptionLength(const QStringList &arguments, qsizetype i)
         return 0;
     if (guiFlags().contains(name))
         return 1;
-    // "--style Bold" names one of our styles: the command line's, not a widget style.
-    if (name == QLatin1String("style") && arguments.at(i).startsWith(QLatin1String("--")) && i + 1 < arguments.size()
-        && isOurStyle(arguments.at(i + 1)))
-        return 0;
     if (guiOptionsWithValue().contains(name))
         return i + 1 < arguments.size() ? 2 : 0;
     const bool withEquals = std::any_of(guiOptionsWithEquals().begin(), guiOptionsWithEquals().end(),
@@ -95,32 +77,16 @@ bool wantsCommandLine(const QStringList &arguments)
 
 QString guiOptionAmong(const QStringList &arguments)
 {
-    // Our options that take the next argument as their value.
-    static const QSet<QString> withValue = {
-        QStringLiteral("-n"), QStringLiteral("--count"), QStringLiteral("-w"), QStringLiteral("--weird"),
-        QStringLiteral("-l"), QStringLiteral("--left"), QStringLiteral("-r"), QStringLiteral("--right"),
-        QStringLiteral("-s"), QStringLiteral("--style"), QStringLiteral("--letters"),
-    };
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--"))
             break;
-        if (withValue.contains(argument)) {
-            ++i; // --style is ours here, and its value is a name, not an option
+        if (meaningOf(argument).takesNext) {
+            ++i; // its value is ours too, whatever it looks like
             continue;
         }
-        if (argument.startsWith(QLatin1String("--style=")))
-            continue; // ours too
         if (guiOptionLength(arguments, i) > 0)
             return argument;
     }
     return QString();
-}
-
-bool wantsCommandLine(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return wantsCommandLine(arguments);
 }

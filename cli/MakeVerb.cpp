@@ -1,0 +1,321 @@
+// Making variants: of one nick, or of every nick on standard input.
+#include "Inputs.h"
+#include "Messages.h"
+#include "ParsedOptions.h"
+#include "StyleNames.h"
+#include "Utf8Output.h"
+#include "Verbs.h"
+
+#include <Engine.h>
+#include <Platform.h>
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+#include <unistd.h>
+
+namespace {
+constexpr int MaxCount = 1000000;
+constexpr int DefaultCount = 10;
+constexpr int MaxWidth = 10;
+constexpr int DefaultWidth = 5;
+
+// A whole number from min to max, written in ASCII digits only; leading zeros do not
+// count against it.
+std::optional<quint64> numberIn(const QString &text, quint64 min, quint64 max)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    quint64 value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        const quint64 digit = c.unicode() - u'0';
+        if (value > (max - digit) / 10)
+            return std::nullopt; // past max, and maybe past what 64 bits hold
+        value = value * 10 + digit;
+    }
+    if (value < min)
+        return std::nullopt;
+    return value;
+}
+
+// The first character that has no place on an output line (C0, DEL, C1), or -1.
+qsizetype controlCharacterIn(const QString &text)
+{
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        const char16_t c = text.at(p).unicode();
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            return p;
+    }
+    return -1;
+}
+
+// A refusal of text given on the command line that would break an output line.
+std::optional<QString> controlCharacterProblem(const QString &text, const QString &what)
+{
+    const qsizetype at = controlCharacterIn(text);
+    if (at < 0)
+        return std::nullopt;
+    return QStringLiteral("%1 holds a control character (%2), which has no place in a variant")
+        .arg(what, describeCharacter(text.at(at).unicode()));
+}
+
+// The first line of the table whose look-alikes could put a control character in a
+// variant, with the character.
+QString controlCharacterInTable(const LetterTable &table)
+{
+    constexpr int Slots = LetterTable::SlotCount;
+    for (int line = 1; line <= 2 * Slots + LetterTable::DigitCount; ++line) {
+        if (line > Slots && line <= 2 * Slots && !table.casesApart())
+            continue; // the small letters read the capitals' lines
+        const QStringList &pieces = line <= 2 * Slots ? table.pieces((line - 1) % Slots, line > Slots)
+                                                      : table.digitPieces(line - 1 - 2 * Slots);
+        for (qsizetype k = 0; k < drawableLookAlikes(pieces); ++k) {
+            const qsizetype at = controlCharacterIn(pieces[k]);
+            if (at >= 0)
+                return QStringLiteral("line %1 holds a control character (%2) in a look-alike")
+                    .arg(line)
+                    .arg(describeCharacter(pieces[k].at(at).unicode()));
+        }
+    }
+    return QString();
+}
+
+struct LetterSource
+{
+    QString shownName;    // as the messages give it
+    QByteArray path;      // as the system knows it
+    bool fromStandardInput = false;
+    bool chosen = false;  // a file of the user's own, held to the size bound
+};
+
+// Why the letter file cannot be used, or an empty text when the table is usable.
+QString loadFailure(LetterTable &table, const LetterSource &source)
+{
+    QString detail;
+    const LetterFileProblem problem =
+        source.fromStandardInput
+            ? loadChosenLetterFile(table, STDIN_FILENO, &detail)
+            : loadChosenLetterFile(table, source.path, &detail, source.chosen ? MaxChosenLetterFileSize : -1);
+    if (problem == LetterFileProblem::None)
+        return controlCharacterInTable(table); // unlike the window, which would show them
+    return letterFileProblemText(problem, detail);
+}
+
+struct Request
+{
+    QString nick;
+    bool nicksFromStandardInput = false;
+    int count = DefaultCount;
+    DecorationRule decoration = DecorationRule::ofWidth(DefaultWidth);
+    LetterSource letters;
+    std::optional<quint64> seed;
+    std::optional<Target> target;
+};
+
+// The variants of one nick; for a target, why the nick cannot fit it, if it cannot.
+QString writeVariants(Utf8Output &out, const QString &nick, const Request &request, const VariantMaker &maker,
+                      RandomSource &random)
+{
+    const QString problem = maker.problem(nick, request.decoration, random);
+    if (!problem.isEmpty())
+        return problem;
+    for (int i = 0; i < request.count; ++i) {
+        out.append(maker.next(nick, request.decoration, random));
+        out.endLine();
+    }
+    return QString();
+}
+
+// One nick a line from standard input, LF or CR LF at the end; false at its end.
+bool readNick(std::FILE *input, QByteArray &line)
+{
+    line.clear();
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, input)) {
+        line += buffer;
+        if (line.endsWith('\n')) {
+            line.chop(1);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            return true;
+        }
+    }
+    return !line.isEmpty();
+}
+
+int generate(const Request &request)
+{
+    LetterTable table;
+    const QString failure = loadFailure(table, request.letters);
+    if (!failure.isEmpty()) {
+        if (request.letters.fromStandardInput)
+            printError(QStringLiteral("cannot use the letter file from standard input: %1").arg(failure));
+        else
+            printError(QStringLiteral("cannot use the letter file '%1': %2").arg(request.letters.shownName, failure));
+        return ExitFileFailure;
+    }
+
+    // A seed stands in for the clock, so the same run gives the same variants anywhere.
+    const quint64 seed = request.seed.value_or(0);
+    ClockRandom seeded([seed] { return seed; });
+    RandomSource &random = request.seed ? static_cast<RandomSource &>(seeded) : programRandom();
+    const VariantMaker maker(table, request.target ? &*request.target : nullptr);
+    auto cannotFit = [&](const QString &nick, const QString &problem) {
+        printError(QStringLiteral("'%1' cannot fit %2: %3").arg(nick, request.target->name, problem));
+    };
+    Utf8Output out(stdout);
+    if (!request.nicksFromStandardInput) {
+        const QString problem = writeVariants(out, request.nick, request, maker, random);
+        if (!problem.isEmpty()) {
+            cannotFit(request.nick, problem);
+            return ExitFileFailure;
+        }
+        return finishOutput(out, QStringLiteral("the variants"));
+    }
+
+    QByteArray line;
+    bool allFit = true;
+    for (qint64 number = 1; readNick(stdin, line); ++number) {
+        if (line.isEmpty())
+            continue; // as the window makes nothing of an empty nick
+        const QString nick = decodeArgument(line);
+        if (const auto problem =
+                controlCharacterProblem(nick, QStringLiteral("the nick on line %1 of standard input").arg(number))) {
+            out.flush();
+            return usageError(*problem);
+        }
+        // A nick that cannot fit is said and skipped, as a tool goes on past a bad file.
+        const QString problem = writeVariants(out, nick, request, maker, random);
+        if (!problem.isEmpty()) {
+            allFit = false;
+            out.flush();
+            cannotFit(nick, problem);
+        }
+        // Each nick's variants go out as soon as they are made, for a nick typed by hand.
+        if (!out.flush())
+            return writeFailure(QStringLiteral("the variants"));
+    }
+    if (std::ferror(stdin)) {
+        printError(QStringLiteral("cannot read the nicks from standard input: %1")
+                       .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return ExitFileFailure;
+    }
+    if (!out.flush())
+        return writeFailure(QStringLiteral("the variants"));
+    return allFit ? ExitDone : ExitFileFailure;
+}
+
+// The request the options make, or the exit status of a usage error already said.
+std::optional<Request> requestFrom(const ParsedOptions &options, int *status)
+{
+    auto refuse = [status](const QString &message) {
+        *status = usageError(message);
+        return std::nullopt;
+    };
+    Request request;
+    const QStringList nicks = options.positional();
+    if (nicks.isEmpty())
+        return refuse(QStringLiteral("missing nick"));
+    if (nicks.size() > 1)
+        return refuse(QStringLiteral("one nick only, not %1 (put a nick with spaces in quotes)").arg(nicks.size()));
+    request.nick = nicks.first();
+    request.nicksFromStandardInput = request.nick == QLatin1String("-");
+    if (const auto problem = controlCharacterProblem(request.nick, QStringLiteral("the nick")))
+        return refuse(*problem);
+
+    // A number option's value; nothing when it is refused, which is said.
+    auto number = [&](OptionId id, const char *what, quint64 min, quint64 max) -> std::optional<quint64> {
+        const QString given = options.value(id);
+        const std::optional<quint64> n = numberIn(given, min, max);
+        if (!n) {
+            refuse(QStringLiteral("the %1 must be a whole number from %2 to %3, not '%4'")
+                       .arg(QLatin1String(what))
+                       .arg(min)
+                       .arg(max)
+                       .arg(given));
+        }
+        return n;
+    };
+    if (options.isSet(OptionId::Count)) {
+        const auto n = number(OptionId::Count, "count", 1, MaxCount);
+        if (!n)
+            return std::nullopt;
+        request.count = int(*n);
+    }
+    if (options.isSet(OptionId::Weird)) {
+        const auto n = number(OptionId::Weird, "width", 0, MaxWidth);
+        if (!n)
+            return std::nullopt;
+        // 0, as the slider at 0: a random width for each variant.
+        request.decoration = *n > 0 ? DecorationRule::ofWidth(int(*n)) : DecorationRule::ofRandomWidth();
+    }
+    if (options.isSet(OptionId::Seed)) {
+        request.seed = number(OptionId::Seed, "seed", 0, std::numeric_limits<quint64>::max());
+        if (!request.seed)
+            return std::nullopt;
+    }
+    const bool left = options.isSet(OptionId::Left);
+    const bool right = options.isSet(OptionId::Right);
+    if (left || right) {
+        if (options.isSet(OptionId::Weird))
+            return refuse(QStringLiteral("-w makes random decorations; it cannot go with -l or -r"));
+        const DecorationPair given{options.value(OptionId::Left), options.value(OptionId::Right)};
+        if (const auto problem = controlCharacterProblem(given.left, QStringLiteral("the text of -l")))
+            return refuse(*problem);
+        if (const auto problem = controlCharacterProblem(given.right, QStringLiteral("the text of -r")))
+            return refuse(*problem);
+        // One side alone is completed as the pair button does; an empty side alone
+        // mirrors to nothing rather than to a random pair.
+        if (left && right)
+            request.decoration = DecorationRule::ofPair(given);
+        else if (given.left.isEmpty() && given.right.isEmpty())
+            request.decoration = DecorationRule::ofPair(DecorationPair());
+        else
+            request.decoration = DecorationRule::ofPair(completeDecorationPair(given));
+    }
+
+    if (options.isSet(OptionId::Style) && options.isSet(OptionId::Letters))
+        return refuse(QStringLiteral("--letters and --style cannot go together"));
+    if (options.isSet(OptionId::Letters)) {
+        const QString file = options.value(OptionId::Letters);
+        request.letters.shownName = file;
+        request.letters.chosen = true;
+        request.letters.fromStandardInput = file == QLatin1String("-");
+        request.letters.path = encodeArgument(file);
+        if (request.letters.fromStandardInput && request.nicksFromStandardInput)
+            return refuse(QStringLiteral("standard input cannot hold both the letter file and the nicks"));
+    } else {
+        const QString given = options.isSet(OptionId::Style) ? options.value(OptionId::Style) : classicStyleName();
+        const QStringList known = styleNames();
+        const QString name = styleNameMatching(given, known);
+        if (name.isEmpty())
+            return refuse(QStringLiteral("unknown style '%1'; the nearest is '%2' (see --list-styles)")
+                              .arg(given, nearestStyleName(given, known)));
+        const QString path = styleLetterFilePath(name);
+        request.letters.shownName = path;
+        request.letters.path = QFile::encodeName(path);
+    }
+    if (options.isSet(OptionId::Target)) {
+        const TargetList targets = loadTargetsSaying();
+        const Target *target = findTarget(targets, options.value(OptionId::Target));
+        if (!target)
+            return refuse(QStringLiteral("unknown target '%1' (see --list-targets)").arg(options.value(OptionId::Target)));
+        request.target = *target;
+    }
+    return request;
+}
+} // namespace
+
+int makeVariants(const ParsedOptions &options)
+{
+    int status = ExitDone;
+    const std::optional<Request> request = requestFrom(options, &status);
+    return request ? generate(*request) : status;
+}
