@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Debian package that build-twice.sh made: its name and control fields, its
 # files and their places (the program in /usr/bin, the data in /usr/share/zorbel2), the
-# README the manual page names, the icons at every size, the launcher and the AppStream
-# data, the copyright file, lintian's verdict on the binary and the source package, and
-# the command line of the program unpacked from it.
+# README the manual page names, the shell completions, the icons at every size, the
+# launcher and the AppStream data, the copyright file, lintian's verdict on the binary
+# and the source package, and the command line of the program unpacked from it.
 # Usage: test-package.sh PACKAGE_DIR VERSION "FONT, PACKAGES" SOURCE_DIR
 set -euo pipefail
 dir="$1" version="$2" fonts="$3" source="$4"
@@ -44,7 +44,9 @@ expected=(usr/bin/zorbel2 usr/share/zorbel2/Letters.dat
           "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
           "usr/share/icons/hicolor/scalable/apps/$id.svg"
           usr/share/doc/zorbel2/copyright usr/share/doc/zorbel2/changelog.Debian.gz
-          usr/share/doc/zorbel2/README.md.gz usr/share/man/man1/zorbel2.1.gz)
+          usr/share/doc/zorbel2/README.md.gz usr/share/man/man1/zorbel2.1.gz
+          usr/share/bash-completion/completions/zorbel2 usr/share/zsh/vendor-completions/_zorbel2
+          usr/share/fish/vendor_completions.d/zorbel2.fish)
 for size in 16 32 48 64 128; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -104,6 +106,11 @@ for size in 16 32 48 64 128; do
 done
 svg="$root/usr/share/icons/hicolor/scalable/apps/$id.svg"
 file -b "$svg" | grep -q '^SVG Scalable Vector Graphics image' || fail "${svg#"$root"} is $(file -b "$svg")"
+
+# The shell completions, tried with the unpacked program.
+"$source/tests/packaging/test-completion.py" "$root/usr/bin/zorbel2" \
+  "$root/usr/share/bash-completion/completions/zorbel2" "$root/usr/share/zsh/vendor-completions/_zorbel2" \
+  "$root/usr/share/fish/vendor_completions.d/zorbel2.fish" || fail "the packaged completions do not complete"
 
 # The launcher, and the AppStream data with what software centres show.
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry invalid"
