@@ -9,16 +9,16 @@ set -euo pipefail
 dir="$1" version="$2"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: a clean root needs root"; exit 77; }
-mirror=http://deb.debian.org/debian
-if ! timeout 60 /usr/lib/apt/apt-helper download-file "$mirror/dists/bookworm/Release" /dev/null >/dev/null 2>&1; then
-  echo "SKIP: $mirror cannot be reached"
-  exit 77
-fi
 arch=$(dpkg --print-architecture)
 debs=("$dir"/zorbel2_"$version"-*_"$arch".deb)
 [ -f "${debs[0]}" ] || fail "no zorbel2_$version-*_$arch.deb in $dir"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
+mirror=http://deb.debian.org/debian
+if ! timeout 60 /usr/lib/apt/apt-helper download-file "$mirror/dists/bookworm/Release" "$tmp/Release" >/dev/null 2>&1; then
+  echo "SKIP: $mirror cannot be reached"
+  exit 77
+fi
 cp "${debs[0]}" "$tmp/zorbel2.deb"
 
 # What runs inside the root once the package is installed.

@@ -140,7 +140,7 @@ PY
 
 # lintian on the .changes (the binary packages) and on the source package: nothing at
 # warning level or above; what it says at info and pedantic level goes to the log.
-lintian --info --pedantic "$dir"/zorbel2_*_"$arch".changes "$dir"/zorbel2_*.dsc >"$tmp/lintian" 2>&1 || true
+lintian --display-info --pedantic "$dir"/zorbel2_*_"$arch".changes "$dir"/zorbel2_*.dsc >"$tmp/lintian" 2>&1 || true
 if grep -q '^[EW]:' "$tmp/lintian"; then cat "$tmp/lintian"; fail "lintian reports errors or warnings"; fi
 grep -q '^[IPXO]:' "$tmp/lintian" && { echo "lintian says:"; grep '^[IPXO]:' "$tmp/lintian"; }
 
