@@ -59,7 +59,12 @@ int listTargets()
     const TargetList list = loadTargetsSaying();
     Utf8Output out(stdout);
     for (const Target &target : list.targets) {
-        out.append(target.name + u'\t' + target.kind + u'\t' + target.lengthRule() + u'\t' + target.source);
+        const QStringList columns{target.name, target.kind, target.lengthRule(), target.source};
+        for (qsizetype k = 0; k < columns.size(); ++k) {
+            if (k > 0)
+                out.appendUtf8("\t");
+            out.appendVisible(columns[k]);
+        }
         out.endLine();
     }
     return finishOutput(out, QStringLiteral("the output"));

@@ -2,29 +2,32 @@
 
 #include "Messages.h"
 
-#include <QFile>
-#include <QStringDecoder>
+#include "NameMatching.h"
 
-QStringList textsFrom(const QStringList &given)
+#include <Platform.h>
+
+#include <unistd.h>
+
+int forEachText(const QStringList &given, const std::function<bool(const QString &text)> &each)
 {
-    if (!given.isEmpty() && given != QStringList{QStringLiteral("-")})
-        return given;
-    QStringList lines;
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        return lines;
-    // Read whole: a pipe may not know it is at its end until a read comes back empty.
-    const QByteArray bytes = in.readAll();
-    QList<QByteArray> raw = bytes.split('\n');
-    if (!raw.isEmpty() && raw.last().isEmpty())
-        raw.removeLast();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    for (QByteArray &line : raw) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines.append(utf8(line));
+    if (!given.isEmpty() && given != QStringList{QStringLiteral("-")}) {
+        for (const QString &text : given) {
+            if (!each(text))
+                break;
+        }
+        return ExitDone;
     }
-    return lines;
+    LineReader lines(STDIN_FILENO);
+    QByteArray line;
+    while (lines.next(line)) {
+        if (!each(decodeArgument(line)))
+            return ExitDone;
+    }
+    if (!lines.error().isEmpty()) {
+        printError(QStringLiteral("cannot read standard input: %1").arg(lines.error()));
+        return ExitFileFailure;
+    }
+    return ExitDone;
 }
 
 TargetList loadTargetsSaying()
@@ -38,4 +41,15 @@ TargetList loadTargetsSaying()
 QStringList styleNames()
 {
     return QStringList{classicStyleName()} + shippedStyleNames();
+}
+
+int unknownTarget(const TargetList &list, const QString &name)
+{
+    QStringList names;
+    for (const Target &target : list.targets)
+        names.append(target.name);
+    if (names.isEmpty())
+        return usageError(QStringLiteral("unknown target '%1': there are no targets").arg(name));
+    return usageError(QStringLiteral("unknown target '%1'; the nearest is '%2' (see --list-targets)")
+                          .arg(name, nearestName(name, names)));
 }

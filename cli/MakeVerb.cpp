@@ -2,7 +2,7 @@
 #include "Inputs.h"
 #include "Messages.h"
 #include "ParsedOptions.h"
-#include "StyleNames.h"
+#include "NameMatching.h"
 #include "Utf8Output.h"
 #include "Verbs.h"
 
@@ -11,9 +11,6 @@
 
 #include <QFile>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -56,14 +53,18 @@ qsizetype controlCharacterIn(const QString &text)
     return -1;
 }
 
-// A refusal of text given on the command line that would break an output line.
-std::optional<QString> controlCharacterProblem(const QString &text, const QString &what)
+// A refusal of text given on the command line that has no place in a variant: a
+// character that would break an output line, or bytes that are no text at all.
+std::optional<QString> textProblem(const QString &text, const QString &what)
 {
     const qsizetype at = controlCharacterIn(text);
-    if (at < 0)
-        return std::nullopt;
-    return QStringLiteral("%1 holds a control character (%2), which has no place in a variant")
-        .arg(what, describeCharacter(text.at(at).unicode()));
+    if (at >= 0)
+        return QStringLiteral("%1 holds a control character (%2), which has no place in a variant")
+            .arg(what, describeCharacter(text.at(at).unicode()));
+    const int notUtf8 = notUtf8ByteIn(text);
+    if (notUtf8 >= 0)
+        return QStringLiteral("%1 cannot be used: %2").arg(what, notUtf8Text(notUtf8));
+    return std::nullopt;
 }
 
 // The first line of the table whose look-alikes could put a control character in a
@@ -133,23 +134,6 @@ QString writeVariants(Utf8Output &out, const QString &nick, const Request &reque
     return QString();
 }
 
-// One nick a line from standard input, LF or CR LF at the end; false at its end.
-bool readNick(std::FILE *input, QByteArray &line)
-{
-    line.clear();
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, input)) {
-        line += buffer;
-        if (line.endsWith('\n')) {
-            line.chop(1);
-            if (line.endsWith('\r'))
-                line.chop(1);
-            return true;
-        }
-    }
-    return !line.isEmpty();
-}
-
 int generate(const Request &request)
 {
     LetterTable table;
@@ -180,14 +164,14 @@ int generate(const Request &request)
         return finishOutput(out, QStringLiteral("the variants"));
     }
 
+    LineReader lines(STDIN_FILENO);
     QByteArray line;
     bool allFit = true;
-    for (qint64 number = 1; readNick(stdin, line); ++number) {
+    for (qint64 number = 1; lines.next(line); ++number) {
         if (line.isEmpty())
             continue; // as the window makes nothing of an empty nick
         const QString nick = decodeArgument(line);
-        if (const auto problem =
-                controlCharacterProblem(nick, QStringLiteral("the nick on line %1 of standard input").arg(number))) {
+        if (const auto problem = textProblem(nick, QStringLiteral("the nick on line %1 of standard input").arg(number))) {
             out.flush();
             return usageError(*problem);
         }
@@ -202,9 +186,8 @@ int generate(const Request &request)
         if (!out.flush())
             return writeFailure(QStringLiteral("the variants"));
     }
-    if (std::ferror(stdin)) {
-        printError(QStringLiteral("cannot read the nicks from standard input: %1")
-                       .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    if (!lines.error().isEmpty()) {
+        printError(QStringLiteral("cannot read the nicks from standard input: %1").arg(lines.error()));
         return ExitFileFailure;
     }
     if (!out.flush())
@@ -227,7 +210,9 @@ std::optional<Request> requestFrom(const ParsedOptions &options, int *status)
         return refuse(QStringLiteral("one nick only, not %1 (put a nick with spaces in quotes)").arg(nicks.size()));
     request.nick = nicks.first();
     request.nicksFromStandardInput = request.nick == QLatin1String("-");
-    if (const auto problem = controlCharacterProblem(request.nick, QStringLiteral("the nick")))
+    if (request.nick.isEmpty())
+        return refuse(QStringLiteral("the nick is empty"));
+    if (const auto problem = textProblem(request.nick, QStringLiteral("the nick")))
         return refuse(*problem);
 
     // A number option's value; nothing when it is refused, which is said.
@@ -267,9 +252,9 @@ std::optional<Request> requestFrom(const ParsedOptions &options, int *status)
         if (options.isSet(OptionId::Weird))
             return refuse(QStringLiteral("-w makes random decorations; it cannot go with -l or -r"));
         const DecorationPair given{options.value(OptionId::Left), options.value(OptionId::Right)};
-        if (const auto problem = controlCharacterProblem(given.left, QStringLiteral("the text of -l")))
+        if (const auto problem = textProblem(given.left, QStringLiteral("the text of -l")))
             return refuse(*problem);
-        if (const auto problem = controlCharacterProblem(given.right, QStringLiteral("the text of -r")))
+        if (const auto problem = textProblem(given.right, QStringLiteral("the text of -r")))
             return refuse(*problem);
         // One side alone is completed as the pair button does; an empty side alone
         // mirrors to nothing rather than to a random pair.
@@ -294,10 +279,10 @@ std::optional<Request> requestFrom(const ParsedOptions &options, int *status)
     } else {
         const QString given = options.isSet(OptionId::Style) ? options.value(OptionId::Style) : classicStyleName();
         const QStringList known = styleNames();
-        const QString name = styleNameMatching(given, known);
+        const QString name = nameMatching(given, known);
         if (name.isEmpty())
             return refuse(QStringLiteral("unknown style '%1'; the nearest is '%2' (see --list-styles)")
-                              .arg(given, nearestStyleName(given, known)));
+                              .arg(given, nearestName(given, known)));
         const QString path = styleLetterFilePath(name);
         request.letters.shownName = path;
         request.letters.path = QFile::encodeName(path);
@@ -305,8 +290,10 @@ std::optional<Request> requestFrom(const ParsedOptions &options, int *status)
     if (options.isSet(OptionId::Target)) {
         const TargetList targets = loadTargetsSaying();
         const Target *target = findTarget(targets, options.value(OptionId::Target));
-        if (!target)
-            return refuse(QStringLiteral("unknown target '%1' (see --list-targets)").arg(options.value(OptionId::Target)));
+        if (!target) {
+            *status = unknownTarget(targets, options.value(OptionId::Target));
+            return std::nullopt;
+        }
         request.target = *target;
     }
     return request;

@@ -9,9 +9,11 @@ int readPlain(const ParsedOptions &options)
 {
     const PlainReader reader = programPlainReader();
     Utf8Output out(stdout);
-    for (const QString &text : textsFrom(options.positional())) {
-        out.append(reader.read(text));
+    const int read = forEachText(options.positional(), [&](const QString &text) {
+        out.appendVisible(reader.read(text));
         out.endLine();
-    }
-    return finishOutput(out, QStringLiteral("the output"));
+        return !out.failed();
+    });
+    const int finished = finishOutput(out, QStringLiteral("the output"));
+    return finished != ExitDone ? finished : read;
 }

@@ -1,12 +1,80 @@
 #include "Utf8Output.h"
 
+#include <cstring>
+
+#include <unistd.h>
+
 namespace {
 constexpr std::size_t ChunkSize = 64 * 1024;
 // A UTF-16 unit never takes more than three bytes of UTF-8 (a pair takes four for two).
 constexpr std::size_t MaxBytesPerUnit = 3;
 } // namespace
 
-Utf8Output::Utf8Output(std::FILE *stream) : m_stream(stream), m_buffer(ChunkSize + 4096, '\0') {}
+Utf8Output::Utf8Output(std::FILE *stream)
+    : m_stream(stream), m_buffer(ChunkSize + 4096, '\0'), m_terminal(isatty(fileno(stream)) == 1)
+{
+}
+
+namespace {
+bool isControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+QString hex(uint value, int digits)
+{
+    return QString::number(value, 16).toUpper().rightJustified(digits, u'0');
+}
+
+bool needsVisibleForm(const QString &text)
+{
+    for (const QChar c : text) {
+        if (isControl(c.unicode()) || c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+QString visibleText(const QString &text)
+{
+    if (!needsVisibleForm(text))
+        return text;
+    QString shown;
+    shown.reserve(text.size() + 16);
+    const qsizetype size = text.size();
+    for (qsizetype p = 0; p < size; ++p) {
+        const char16_t c = text.at(p).unicode();
+        if (QChar::isHighSurrogate(c) && p + 1 < size && QChar::isLowSurrogate(text.at(p + 1).unicode())) {
+            shown.append(text.at(p)).append(text.at(p + 1));
+            ++p;
+        } else if (c >= 0xDC80 && c <= 0xDCFF) {
+            shown.append(QStringLiteral("<0x") + hex(c - 0xDC00, 2) + u'>');
+        } else if (isControl(c) || QChar::isSurrogate(c)) {
+            shown.append(QStringLiteral("<U+") + hex(c, 4) + u'>');
+        } else {
+            shown.append(QChar(c));
+        }
+    }
+    return shown;
+}
+
+void Utf8Output::appendVisible(const QString &text)
+{
+    append(visibleText(text));
+}
+
+void Utf8Output::appendUtf8(QByteArrayView bytes)
+{
+    const std::size_t size = std::size_t(bytes.size());
+    if (m_used + size > m_buffer.size()) {
+        flush();
+        if (size > m_buffer.size())
+            m_buffer.resize(size);
+    }
+    std::memcpy(m_buffer.data() + m_used, bytes.data(), size);
+    m_used += size;
+}
 
 void Utf8Output::append(const QString &text)
 {
@@ -53,7 +121,7 @@ void Utf8Output::endLine()
     if (m_used == m_buffer.size())
         flush();
     m_buffer[m_used++] = '\n';
-    if (m_used >= ChunkSize)
+    if (m_used >= ChunkSize || m_terminal)
         flush();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Lines written to a stream as UTF-8 with LF ends, through one reused buffer: memory
-// stays the same however many lines go out.
+// stays the same however many lines go out. To a terminal every line goes out as it
+// ends, so an answer to a line typed by hand comes at once.
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdio>
@@ -13,13 +15,25 @@ public:
     explicit Utf8Output(std::FILE *stream);
 
     void append(const QString &text);
+    // Text as it is seen, never as what it would do: a control character (C0, DEL, C1)
+    // as <U+001B>, a byte that was not UTF-8 (ArgumentText.h) as <0xFF>. No line and no
+    // column of the output can then be broken, nor a terminal driven.
+    void appendVisible(const QString &text);
+    // Bytes that are UTF-8 already.
+    void appendUtf8(QByteArrayView bytes);
     void endLine();
     // Writes out what is buffered; false when the stream refused it.
     bool flush();
+    // Whether the stream has refused anything so far.
+    bool failed() const { return m_failed; }
 
 private:
     std::FILE *m_stream;
     std::string m_buffer; // its whole size is room; m_used of it is taken
     std::size_t m_used = 0;
     bool m_failed = false;
+    bool m_terminal = false;
 };
+
+// The visible form of the text (appendVisible).
+QString visibleText(const QString &text);

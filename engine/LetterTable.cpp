@@ -129,7 +129,7 @@ LetterFileLoad loadLetterBytes(LetterTable &table, const QByteArray &bytes, cons
 
 LetterFileLoad loadLetterTable(LetterTable &table, const QString &path)
 {
-    const FileBytes file = readFileBytes(QFile::encodeName(path));
+    const FileBytes file = readFileBytes(QFile::encodeName(path), -1, FileKinds::RegularOnly);
     if (file.outcome != FileBytes::Read && file.outcome != FileBytes::ReadFailed) {
         // A missing or unopenable file fills nothing.
         LetterFileLoad result;
@@ -155,6 +155,7 @@ LetterFileProblem loadChosen(LetterTable &table, const FileBytes &file, QString 
                       .arg(MaxChosenLetterFileSize);
         return LetterFileProblem::TooLarge;
     case FileBytes::ReadFailed: *detail = QStringLiteral("read failed: ") + file.error; return LetterFileProblem::ReadFailed;
+    case FileBytes::NotRegular: return LetterFileProblem::NotRegular;
     }
     if (file.bytes.isEmpty())
         return LetterFileProblem::Empty;
@@ -168,14 +169,14 @@ LetterFileProblem loadChosen(LetterTable &table, const FileBytes &file, QString 
 } // namespace
 
 LetterFileProblem loadChosenLetterFile(LetterTable &table, const QByteArray &encodedPath, QString *detail,
-                                       qint64 limit)
+                                       qint64 limit, FileKinds kinds)
 {
-    return loadChosen(table, readFileBytes(encodedPath, limit), detail);
+    return loadChosen(table, readFileBytes(encodedPath, limit, kinds), detail);
 }
 
-LetterFileProblem loadChosenLetterFile(LetterTable &table, const QString &path, QString *detail)
+LetterFileProblem loadChosenLetterFile(LetterTable &table, const QString &path, QString *detail, FileKinds kinds)
 {
-    return loadChosenLetterFile(table, QFile::encodeName(path), detail);
+    return loadChosenLetterFile(table, QFile::encodeName(path), detail, MaxChosenLetterFileSize, kinds);
 }
 
 LetterFileProblem loadChosenLetterFile(LetterTable &table, int descriptor, QString *detail)
@@ -200,6 +201,7 @@ QString letterFileProblemText(LetterFileProblem problem, const QString &detail)
     case LetterFileProblem::TooLarge:
     case LetterFileProblem::ReadFailed: return detail;
     case LetterFileProblem::NoLookAlikes: return QStringLiteral("none of its lines holds a look-alike");
+    case LetterFileProblem::NotRegular: return QStringLiteral("it is not a regular file");
     }
     return QString();
 }

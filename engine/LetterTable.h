@@ -9,6 +9,8 @@
 // line 63 may say "right-to-left": the nick is then written backwards (a style of turned
 // or reversed letters, read upside down or in a mirror).
 
+#include <FileBytes.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -90,7 +92,8 @@ struct LetterFileLoad
 // when one of lines 27-52 holds text, those lines go to the small letters a-z (a line
 // missing there leaves its small letter empty); lines 53-62 go to the digits 0-9, and
 // line 63 reading "right-to-left" (spaces after it allowed) turns the direction.
-// Whatever goes wrong ends loading quietly, keeping the slots stored so far.
+// Whatever goes wrong ends loading quietly, keeping the slots stored so far. Only a
+// regular file is read: the program's own files are never pipes.
 LetterFileLoad loadLetterTable(LetterTable &table, const QString &path);
 
 // Why a letter file cannot serve as a table the user chose, for callers that must say
@@ -104,6 +107,7 @@ enum class LetterFileProblem {
     TooLarge,     // larger than the bound; detail says so, with the size and the bound
     ReadFailed,   // reading stopped part-way; detail says why
     NoLookAlikes, // it fills no slot
+    NotRegular,   // a pipe or a device, where only a regular file will do
 };
 
 // No real letter file comes near this (a style with every letter's look-alikes takes a
@@ -113,10 +117,12 @@ constexpr qint64 MaxChosenLetterFileSize = 1024 * 1024;
 // Loads the letter file into table and says whether it serves. The file is read to
 // its end, so a pipe or a file under /proc serves as well as a plain file. The path
 // may be given as the bytes the system knows it by, which need not be UTF-8.
-LetterFileProblem loadChosenLetterFile(LetterTable &table, const QString &path, QString *detail);
+// The window asks for regular files only (FileBytes.h): it never waits on a pipe.
+LetterFileProblem loadChosenLetterFile(LetterTable &table, const QString &path, QString *detail,
+                                       FileKinds kinds = FileKinds::Any);
 // limit < 0 lifts the bound, for the program's own files.
 LetterFileProblem loadChosenLetterFile(LetterTable &table, const QByteArray &encodedPath, QString *detail,
-                                       qint64 limit = MaxChosenLetterFileSize);
+                                       qint64 limit = MaxChosenLetterFileSize, FileKinds kinds = FileKinds::Any);
 // The same for a descriptor that is already open, such as standard input.
 LetterFileProblem loadChosenLetterFile(LetterTable &table, int descriptor, QString *detail);
 

@@ -12,6 +12,11 @@
 // The note's first lines: the length in characters, and the warnings.
 QString variantNote(const QString &variant);
 
+// A variant's text (or its reading) inside a line of a note: isolated, so a character
+// that turns the direction of text (U+202E) turns nothing beyond it, and cut short with
+// an ellipsis when long: the list and the clipboard keep it whole.
+QString noteQuote(const QString &text);
+
 class VariantNotes
 {
 public:
@@ -20,6 +25,8 @@ public:
     using Section = std::function<QString(const QString &variant)>;
     void addSection(Section section);
 
+    // The note. No line is wider than a note is: a longer one is wrapped at its
+    // spaces, and a word that alone is too wide is cut short.
     QString note(const QString &variant) const;
 
 private:

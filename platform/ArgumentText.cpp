@@ -15,10 +15,31 @@ QString decodeArgument(const QByteArray &bytes)
             ++i;
             continue;
         }
-        text.append(QString::fromUtf8(reinterpret_cast<const char *>(p + i), length));
+        // Decoded here rather than by Qt, which drops a byte-order mark that starts a
+        // piece: every character the user gave is kept.
+        char32_t c = length == 1 ? p[i] : p[i] & (0xFF >> (length + 1));
+        for (int k = 1; k < length; ++k)
+            c = (c << 6) | (p[i + k] & 0x3F);
+        if (QChar::requiresSurrogates(c)) {
+            text.append(QChar(QChar::highSurrogate(c)));
+            text.append(QChar(QChar::lowSurrogate(c)));
+        } else {
+            text.append(QChar(char16_t(c)));
+        }
         i += length;
     }
     return text;
+}
+
+int notUtf8ByteIn(QStringView text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t c = text.at(at).unicode();
+        // A lone one: half of a pair is a character, not a byte.
+        if (c >= 0xDC80 && c <= 0xDCFF && (at == 0 || !text.at(at - 1).isHighSurrogate()))
+            return c - 0xDC00;
+    }
+    return -1;
 }
 
 QByteArray encodeArgument(const QString &text)
@@ -37,6 +58,11 @@ QByteArray encodeArgument(const QString &text)
         start = i + 1;
     }
     return bytes;
+}
+
+QString notUtf8Text(int byte)
+{
+    return QStringLiteral("byte 0x%1 is not UTF-8").arg(QString::number(byte, 16).toUpper().rightJustified(2, u'0'));
 }
 
 QStringList decodeArguments(int argc, char *argv[])

@@ -10,6 +10,11 @@
 QString decodeArgument(const QByteArray &bytes);
 QByteArray encodeArgument(const QString &text);
 
+// The first byte of the text that was not UTF-8 (kept as U+DC80 to U+DCFF), or -1.
+int notUtf8ByteIn(QStringView text);
+// What is wrong with it, in the words every message uses: "byte 0xFF is not UTF-8".
+QString notUtf8Text(int byte);
+
 // The whole command line so decoded, the program's name first: the window and the
 // command line read their arguments through this one way.
 QStringList decodeArguments(int argc, char *argv[]);

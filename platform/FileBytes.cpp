@@ -73,7 +73,7 @@ FileBytes readDescriptorBytes(int descriptor, qint64 limit)
     return result;
 }
 
-FileBytes readFileBytes(const QByteArray &path, qint64 limit)
+FileBytes readFileBytes(const QByteArray &path, qint64 limit, FileKinds kinds)
 {
     FileBytes result;
     if (path.isEmpty()) {
@@ -82,8 +82,10 @@ FileBytes readFileBytes(const QByteArray &path, qint64 limit)
         return result;
     }
     int descriptor = -1;
+    // Opening a FIFO waits for a writer unless told not to.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (kinds == FileKinds::RegularOnly ? O_NONBLOCK : 0);
     do
-        descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        descriptor = ::open(path.constData(), flags);
     while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) {
         const int code = errno;
@@ -97,6 +99,14 @@ FileBytes readFileBytes(const QByteArray &path, qint64 limit)
         default: result.outcome = FileBytes::OpenFailed; break;
         }
         return result;
+    }
+    if (kinds == FileKinds::RegularOnly) {
+        struct stat info {};
+        if (fstat(descriptor, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+            ::close(descriptor);
+            result.outcome = FileBytes::NotRegular;
+            return result;
+        }
     }
     result = readDescriptorBytes(descriptor, limit);
     ::close(descriptor);

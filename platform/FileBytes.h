@@ -15,6 +15,7 @@ struct FileBytes
         OpenFailed, // it cannot be opened for another reason; error says which
         TooLarge,   // more than the limit; size holds what is known of its size
         ReadFailed, // reading stopped part-way; bytes holds what came before
+        NotRegular, // a pipe, a device or a socket where only a regular file will do
     };
     Outcome outcome = Read;
     QByteArray bytes;
@@ -25,8 +26,13 @@ struct FileBytes
     QString error;
 };
 
+// Which files a reader takes. A window must never wait on a pipe with no writer or a
+// device that never ends, so it takes regular files only (after following links),
+// opened without waiting; the command line reads whatever it is given, <(...) too.
+enum class FileKinds { Any, RegularOnly };
+
 // Reads the file at the path, given as the bytes the system knows it by. limit < 0 means
 // no limit; otherwise a file of more bytes than limit is not read at all.
-FileBytes readFileBytes(const QByteArray &path, qint64 limit = -1);
+FileBytes readFileBytes(const QByteArray &path, qint64 limit = -1, FileKinds kinds = FileKinds::Any);
 // The same for a descriptor that is already open (standard input); it stays open.
 FileBytes readDescriptorBytes(int descriptor, qint64 limit = -1);

@@ -6,6 +6,7 @@
 #include "AppIdentity.h"
 #include "Conversions.h"
 #include "FileBytes.h"
+#include "LineReader.h"
 #include "PropertyBag.h"
 #include "RuntimeError.h"
 #include "SettingsStore.h"

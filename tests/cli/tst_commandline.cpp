@@ -8,7 +8,9 @@
 #include <FileFixture.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -149,6 +151,8 @@ private slots:
         writeFile(fixture(QStringLiteral("styles/Marked.dat")), marked);
         // The same, written backwards: line 63 says so.
         writeFile(fixture(QStringLiteral("styles/Backwards.dat")), marked + "right-to-left\r\n");
+        // Listed and opened by one rule: an extension in capitals serves as well.
+        writeFile(fixture(QStringLiteral("styles/Shout.DAT")), letterFile("!"));
         writeFile(fixture(QStringLiteral("empty.dat")), QByteArray());
         writeFile(fixture(QStringLiteral("blank.dat")), "\r\n\r\n\r\n");
 
@@ -356,7 +360,7 @@ private slots:
                                    R"(\nExit status: 0 done, 1 .*,\s2 a usage error\.\n\nHome page: https://\S+\n)";
         QTest::newRow("-h before a bad count") << QStringList{"-h", "-n", "0", "ab"} << false << "Usage: (.*\n)+";
         QTest::newRow("--list-styles") << QStringList{"--list-styles"} << false
-                                       << "Classic\nBackwards\nBold Script\nMarked\nTall\n";
+                                       << "Classic\nBackwards\nBold Script\nMarked\nShout\nTall\n";
         QTest::newRow("--list-styles, no styles folder") << QStringList{"--list-styles"} << true << "Classic\n";
     }
 
@@ -413,7 +417,7 @@ private slots:
             << QStringList{"-platform", "offscreen", "ab"} << "'-platform' is for the window; .*";
         QTest::newRow("Qt's -reverse is not -r everse") << QStringList{"ab", "-reverse"} << "'-reverse' is for the window; .*";
         // The value of an option of ours is never taken for one of Qt's.
-        QTest::newRow("-t takes a value") << QStringList{"-t", "-reverse", "ab"} << "(?s).*unknown target '-reverse' .*";
+        QTest::newRow("-t takes a value") << QStringList{"-t", "-reverse", "ab"} << "(?s).*unknown target '-reverse'; .*";
         QTest::newRow("--seed takes a value") << QStringList{"--seed", "-sync", "ab"} << "the seed .*, not '-sync'";
         QTest::newRow("--style Fusion is a style of ours")
             << QStringList{"--style", "Fusion", "ab"} << "unknown style 'Fusion'; .*";
@@ -793,7 +797,7 @@ private slots:
         QTest::newRow("own left side") << QStringList{"-t", "Strict", "-l", "_", "abc"} << 1
                                        << "Zorbel2: 'abc' cannot fit Strict: may not start with _\n";
         QTest::newRow("unknown target") << QStringList{"-t", "Nope", "ab"} << 2
-                                        << "Zorbel2: unknown target 'Nope' (see --list-targets)\nTry 'Zorbel2 --help'\n";
+                                        << "Zorbel2: unknown target 'Nope'; the nearest is 'Loose' (see --list-targets)\nTry 'Zorbel2 --help'\n";
     }
 
     void targetRefusals()
@@ -896,6 +900,140 @@ private slots:
         QTest::newRow("--plain") << QStringList{"--plain"} << true;
         QTest::newRow("an option of ours") << QStringList{"-n", "3"} << true;
         QTest::newRow("-platform missing its value") << QStringList{"-platform"} << true;
+    }
+
+    // A seed stands in for the clock whatever its value, the edges of its range too: the
+    // same seed gives the same bytes twice, and another seed other bytes.
+    void seedsAtTheirEdges()
+    {
+        const QStringList seeds{"0", "1", "18446744073709551615"};
+        QMap<QString, QByteArray> outputs;
+        for (const QString &seed : seeds) {
+            const QStringList arguments{"--seed", seed, "-w", "0", "-n", "50", "Nick"};
+            const Run first = run(arguments);
+            const Run second = run(arguments);
+            QCOMPARE(first.exitCode, 0);
+            QVERIFY2(first.out.count('\n') == 50, first.err.constData());
+            QVERIFY2(first.out == second.out, qPrintable(QStringLiteral("--seed %1 gave two outputs").arg(seed)));
+            for (auto other = outputs.cbegin(); other != outputs.cend(); ++other)
+                QVERIFY2(other.value() != first.out,
+                         qPrintable(QStringLiteral("--seed %1 and --seed %2 gave the same").arg(other.key(), seed)));
+            outputs.insert(seed, first.out);
+        }
+    }
+
+    // What goes in comes out whole or is refused: no control character reaches an output
+    // line (it is shown as <U+XXXX>), a byte that is not UTF-8 is named as such and fits
+    // nowhere, and nothing is silently dropped.
+    void everyByteAccountedFor_data()
+    {
+        QTest::addColumn<Start>("start");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out"); // the whole of standard output
+        QTest::addColumn<QByteArray>("err"); // the whole of standard error
+        const Start direct = Start::Direct;
+        const Start shell = Start::Shell;
+        const QByteArray none;
+        const QString loose = QStringLiteral("-t Loose");
+        auto usage = [](const QByteArray &message) { return "Zorbel2: " + message + "\nTry 'Zorbel2 --help'\n"; };
+
+        QTest::newRow("a tab keeps its columns")
+            << shell << QStringList{"\"$Z\" --check", loose, "$'a\\tb'"} << none << 1
+            << QByteArray("a<U+0009>b\tLoose\tU+0009 not allowed\n") << QByteArray();
+        QTest::newRow("an escape sequence and a bell drive nothing")
+            << shell << QStringList{"\"$Z\" --check", loose, "$'\\e[2J\\ax'"} << none << 1
+            << QByteArray("<U+001B>[2J<U+0007>x\tLoose\tU+001B not allowed\n") << QByteArray();
+        QTest::newRow("CR and NUL read back") << direct << QStringList{"--plain", "-"} << QByteArray("Ni\rck\nA\0B\n", 10)
+                                              << 0 << QByteArray("Ni<U+000D>ck\nA<U+0000>B\n") << QByteArray();
+        QTest::newRow("not UTF-8 on standard input")
+            << direct << QStringList{"--check", "-t", "Loose", "-"} << QByteArray("N\xFFick\n") << 1
+            << QByteArray("N<0xFF>ick\tLoose\tbyte 0xFF is not UTF-8\n") << QByteArray();
+        QTest::newRow("not UTF-8 as an argument")
+            << shell << QStringList{"\"$Z\" --check", loose, "$'N\\xffick'"} << none << 1
+            << QByteArray("N<0xFF>ick\tLoose\tbyte 0xFF is not UTF-8\n") << QByteArray();
+        QTest::newRow("not UTF-8 read back") << shell << QStringList{"\"$Z\" --plain $'\\xc3'"} << none << 0
+                                             << QByteArray("<0xC3>\n") << QByteArray();
+        QTest::newRow("a nick not UTF-8") << shell << QStringList{"\"$Z\" $'\\xffNick'"} << none << 2 << QByteArray()
+                                          << usage("the nick cannot be used: byte 0xFF is not UTF-8");
+        QTest::newRow("-l not UTF-8") << shell << QStringList{"\"$Z\" -l $'\\xfe' Nick"} << none << 2 << QByteArray()
+                                      << usage("the text of -l cannot be used: byte 0xFE is not UTF-8");
+        QTest::newRow("a nick on standard input not UTF-8")
+            << direct << QStringList{"-n", "1", "-l", "", "--letters", fixture("own.dat"), "-"} << QByteArray("ab\nN\xFFick\n")
+            << 2 << QByteArray("A5B5\n")
+            << usage("the nick on line 2 of standard input cannot be used: byte 0xFF is not UTF-8");
+        QTest::newRow("NUL in a nick on standard input")
+            << direct << QStringList{"-n", "1", "-"} << QByteArray("Ni\0ck\nBob\n", 11) << 2 << QByteArray()
+            << usage("the nick on line 1 of standard input holds a control character (U+0000), which has no place in a "
+                     "variant");
+        QTest::newRow("a byte-order mark inside an argument is kept")
+            << direct << QStringList{"--check", "-t", "Loose", QStringLiteral("An\uFEFFna")} << none << 1
+            << QStringLiteral("An\uFEFFna\tLoose\tU+FEFF not allowed\n").toUtf8() << QByteArray();
+        QTest::newRow("an empty nick") << direct << QStringList{""} << none << 2 << QByteArray()
+                                       << usage("the nick is empty");
+        QTest::newRow("--plain from a folder") << shell << QStringList{"\"$Z\" --plain < /"} << none << 1 << QByteArray()
+                                               << QByteArray("Zorbel2: cannot read standard input: Is a directory\n");
+        QTest::newRow("--check from a folder")
+            << shell << QStringList{"\"$Z\" --check -t Loose - < /"} << none << 1 << QByteArray()
+            << QByteArray("Zorbel2: cannot read standard input: Is a directory\n");
+        QTest::newRow("a style listed is a style opened") << direct << QStringList{"-s", "shout", "-l", "", "-n", "1", "ab"}
+                                                          << none << 0 << QByteArray("A!B!\n") << QByteArray();
+        QTest::newRow("a target a little off") << direct << QStringList{"-t", "loos", "ab"} << none << 2 << QByteArray()
+                                               << usage("unknown target 'loos'; the nearest is 'Loose' (see --list-targets)");
+    }
+    void everyByteAccountedFor()
+    {
+        QFETCH(Start, start);
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        const Run result = run(arguments, false, 120000, start, input);
+        // The broken fixture target is said first wherever targets are read.
+        QByteArray said = result.err;
+        said.replace(brokenTarget().toUtf8(), QByteArray());
+        QCOMPARE(said, err);
+        QCOMPARE(result.out, out);
+        QCOMPARE(result.exitCode, status);
+    }
+
+    // A line typed by hand is answered at once, not when the input ends.
+    void answersEachLineAtOnce_data()
+    {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("--plain") << "--plain -" << QByteArray("Nick");
+        QTest::newRow("--check") << "--check -t Loose -" << QByteArray("fits");
+    }
+    void answersEachLineAtOnce()
+    {
+        QFETCH(QString, verb);
+        QFETCH(QByteArray, answer);
+        // In a terminal of its own (echo off, so only the program's answer comes back).
+        QProcess terminal;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
+        terminal.setProcessEnvironment(env);
+        const QString command = QStringLiteral("stty -echo; exec '%1' %2").arg(m_full.filePath(QStringLiteral("Zorbel2")), verb);
+        terminal.start(QStringLiteral("script"), {"-qfec", command, "/dev/null"});
+        QVERIFY(terminal.waitForStarted());
+        QTest::qWait(300); // stty first
+        terminal.write(QStringLiteral("\U0001D40D\U0001D422\U0001D41C\U0001D424\n").toUtf8());
+        QByteArray seen;
+        QElapsedTimer waited;
+        waited.start();
+        while (!seen.contains(answer) && waited.elapsed() < 20000) {
+            terminal.waitForReadyRead(500);
+            seen += terminal.readAllStandardOutput();
+        }
+        terminal.closeWriteChannel();
+        terminal.write("\x04"); // the end of the input, as a user types it
+        QVERIFY2(seen.contains(answer), qPrintable(QStringLiteral("no answer while the input was open; got \"%1\"")
+                                                       .arg(QString::fromUtf8(seen))));
+        terminal.kill();
+        terminal.waitForFinished();
     }
 
     // Every option of the table is documented where users look: the manual page (where

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTextLayout>
 
 class TestBadInput : public QObject
 {
@@ -71,31 +72,29 @@ private slots:
     {
         QTest::addColumn<QString>("numTimes");
         QTest::addColumn<QString>("numGenerated");
-        QTest::addColumn<bool>("startsUp");
         QTest::addColumn<QString>("timesAfter");
         QTest::addColumn<QString>("generatedAfter");
-        QTest::newRow("fraction") << "41.5" << "0" << true << "43" << "10";
-        QTest::newRow("blanks only") << "   " << "0" << false << "   " << "0";
-        QTest::newRow("huge number") << "1e300" << "0" << false << "1e300" << "0";
-        QTest::newRow("NumGenerated letters") << "1" << "many" << true << "2" << "10";
-        QTest::newRow("NumGenerated huge") << "1" << "1e300" << true << "2" << "10";
-        QTest::newRow("NumGenerated list") << "1" << "1, 2" << true << "2" << "10";
+        QTest::newRow("fraction") << "41.5" << "0" << "43" << "10";
+        // A count that cannot be used is left as it is; the window opens all the same.
+        QTest::newRow("blanks only") << "   " << "0" << "   " << "10";
+        QTest::newRow("huge number") << "1e300" << "0" << "1e300" << "10";
+        QTest::newRow("NumGenerated letters") << "1" << "many" << "2" << "10";
+        QTest::newRow("NumGenerated huge") << "1" << "1e300" << "2" << "10";
+        QTest::newRow("NumGenerated list") << "1" << "1, 2" << "2" << "10";
     }
     void settings()
     {
         QFETCH(QString, numTimes);
         QFETCH(QString, numGenerated);
-        QFETCH(bool, startsUp);
         QFETCH(QString, timesAfter);
         QFETCH(QString, generatedAfter);
         resetSettings({{"NumTimes", numTimes}, {"NumGenerated", numGenerated}});
         MainWindowFixture f;
-        QCOMPARE(f.window->windowTitle() != QStringLiteral("Form1"), startsUp);
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Zorbel2 v.2.0.13 by Quenfrey's Software"));
         QCOMPARE(storedSetting("NumTimes"), timesAfter);
         f.generate(QStringLiteral("nick"), 10);
-        QCOMPARE(f.lvModified()->count(), startsUp ? 10 : 0);
-        if (startsUp)
-            QCOMPARE(storedSetting("NumGenerated"), generatedAfter);
+        QCOMPARE(f.lvModified()->count(), 10);
+        QCOMPARE(storedSetting("NumGenerated"), generatedAfter);
     }
 
     void unwritableStoreKeepsTheList()
@@ -197,6 +196,50 @@ private slots:
         QFETCH(QString, variant);
         QFETCH(QString, note);
         QCOMPARE(variantNote(variant), note);
+    }
+
+    // A nick that turns the direction of text turns nothing of the note beyond its own
+    // text: every other line of the note still runs left to right as it is drawn.
+    void noteOfADirectionOverride()
+    {
+        MainWindowFixture f;
+        f.generate(QStringLiteral("Ni\u202Eck"), 1);
+        const QString note = f.lvModified()->item(0)->toolTip();
+        QVERIFY2(note.contains(QStringLiteral("Fits")), qPrintable(note));
+        // Laid out as a tooltip lays out plain text: the lines of one paragraph.
+        QString text = note;
+        text.replace(u'\n', QChar::LineSeparator);
+        QTextLayout layout(text, f.lvModified()->font());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(100000);
+        layout.endLayout();
+        const QStringList lines = note.split(u'\n');
+        qsizetype start = 0;
+        for (const QString &line : lines) {
+            if (!line.startsWith(QLatin1String("Reads as")) && line.size() > 1) {
+                const QTextLine drawn = layout.lineForTextPosition(int(start));
+                QVERIFY2(drawn.cursorToX(int(start)) < drawn.cursorToX(int(start + 1)),
+                         qPrintable(QStringLiteral("drawn right to left: \"%1\"").arg(line)));
+            }
+            start += line.size() + 1;
+        }
+    }
+
+    // A very long nick's note stays within a note's width; the variant stays whole.
+    void noteOfAVeryLongNick()
+    {
+        MainWindowFixture f;
+        const QString nick(5000, u'n');
+        f.generate(nick, 1);
+        const QString variant = f.lvModified()->item(0)->text();
+        QVERIFY(variant.size() >= 5000);
+        const QStringList lines = f.lvModified()->item(0)->toolTip().split(u'\n');
+        for (const QString &line : lines)
+            QVERIFY2(graphemeCount(line) <= 91, qPrintable(QStringLiteral("a line of %1 characters").arg(line.size())));
+        f.lvModified()->setCurrentRow(0);
+        f.action("mnuCopy")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), variant);
     }
 };
 

@@ -355,41 +355,45 @@ private slots:
         QCOMPARE(f.lvModified()->count(), count);
     }
 
-    void startupTrap_data()
+    // A count that cannot be used, or a store that cannot be written, leaves the count
+    // as it is stored and the rest of the start-up runs: the window opens whole.
+    void unusableCountStillOpensWindow_data()
     {
         QTest::addColumn<QString>("numTimes");
         QTest::newRow("letters") << "many";
         QTest::newRow("at the 16-bit limit") << "32767";
         QTest::newRow("beyond 16 bits") << "99999";
+        QTest::newRow("40000") << "40000";
     }
-    void startupTrap()
+    void unusableCountStillOpensWindow()
     {
         QFETCH(QString, numTimes);
         resetSettings({{"NumTimes", numTimes}});
         emptyLetterTable();
         const int loadsBefore = programLetterTableLoads();
         MainWindowFixture f;
-        const int letterFileLoads = programLetterTableLoads() - loadsBefore;
-        QCOMPARE(letterFileLoads, 0);
-        QCOMPARE(f.window->windowTitle(), QStringLiteral("Form1"));
-        QCOMPARE(int(f.window->generateCount()), 0);
-        QVERIFY(!f.optOptions(0)->isChecked() && !f.optOptions(1)->isChecked());
-        QVERIFY(f.cmdMove()->isEnabled());
-        QVERIFY2(!f.txtLeft()->isEnabled() && !f.txtRight()->isEnabled(), "the decoration boxes are enabled at design");
-        QCOMPARE(f.lblOptions1()->text(), QStringLiteral("0"));
-        QVERIFY(f.panel(1)->text().isEmpty());
+        QCOMPARE(programLetterTableLoads() - loadsBefore, 1);
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Zorbel2 v.2.0.13 by Quenfrey's Software"));
+        QCOMPARE(int(f.window->generateCount()), 10);
+        QVERIFY(f.optOptions(0)->isChecked());
+        QCOMPARE(f.panel(1)->text(),
+                 QStringLiteral("This opening is not counted: the stored count is not a number from 0 to 32766."));
         QCOMPARE(storedSetting("NumTimes"), numTimes);
-        QVERIFY(programLetterTable().slot(0).isEmpty()); // loading was skipped
+        QVERIFY(!programLetterTable().slot(0).isEmpty());
+        // Generate works and counts what it made; the opening count stays as it was.
+        f.generate(QStringLiteral("nick"), 3);
+        QCOMPARE(f.lvModified()->count(), 3);
+        QCOMPARE(storedSetting("NumTimes"), numTimes);
     }
 
-    void unwritableStoreEndsStartup()
+    void unwritableStoreStillOpensWindow()
     {
         BlockedSettingsStore blocked;
         const int loadsBefore = programLetterTableLoads();
         MainWindowFixture f;
-        const int letterFileLoads = programLetterTableLoads() - loadsBefore;
-        QCOMPARE(f.window->windowTitle(), QStringLiteral("Form1"));
-        QCOMPARE(letterFileLoads, 0);
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Zorbel2 v.2.0.13 by Quenfrey's Software"));
+        QCOMPARE(programLetterTableLoads() - loadsBefore, 1);
+        QCOMPARE(f.panel(1)->text(), QStringLiteral("This opening is not counted: the settings file cannot be used."));
     }
 
     void missingLetterFileOpensNormally()

@@ -13,6 +13,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 // Classic here is the tests' own Letters.dat: slot k holds "<L>1 <L>2 <L>3 ".
 const QString ClassicAb = QStringLiteral("A1B1");
@@ -76,6 +85,37 @@ QString modifiedAb(MainWindowFixture &f)
     return items.size() == 2 && items[0] == items[1] ? items[0] : items.join(u'|');
 }
 
+// While it lives, whoever waits to read one of the pipes is let go: a writer comes
+// and leaves at once, so a reader that waits gets an empty file instead of hanging the
+// test, and the test fails with what it got.
+class PipeWriters
+{
+public:
+    explicit PipeWriters(QStringList pipes) : m_pipes(std::move(pipes)), m_thread([this] { run(); }) {}
+    ~PipeWriters()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    void run()
+    {
+        while (!m_done) {
+            for (const QString &pipe : m_pipes) {
+                const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    QStringList m_pipes;
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
 // Answers Open Letter File with a path (cancels it for an empty one) and records the
 // text of a message box that follows.
 struct OpenDialogDriver
@@ -111,6 +151,18 @@ class TestStyleMenu : public QObject
 
 private:
     QTemporaryDir m_dir;
+
+    // A named pipe at path (a link to one where the name says so), with no writer.
+    void makePipe(const QString &path)
+    {
+        if (QFileInfo(path).fileName().startsWith(QLatin1String("link-to-"))) {
+            const QString target = m_dir.filePath(QStringLiteral("target-of-") + QFileInfo(path).fileName());
+            makePipe(target);
+            QVERIFY(QFile::link(target, path));
+            return;
+        }
+        QVERIFY2(mkfifo(QFile::encodeName(path).constData(), 0600) == 0 || errno == EEXIST, qPrintable(path));
+    }
 
     static QString openLetterFile(MainWindowFixture &f, const QString &path, OpenDialogDriver &driver)
     {
@@ -268,6 +320,9 @@ private slots:
                                           << "none of its lines holds a look-alike";
         QTest::newRow("byte-order mark only") << "bom.dat" << QByteArray("\xEF\xBB\xBF")
                                               << "none of its lines holds a look-alike";
+        // The window never waits on a pipe that no one writes to.
+        QTest::newRow("a named pipe") << "pipe.fifo" << QByteArray() << "it is not a regular file";
+        QTest::newRow("a link to a named pipe") << "link-to-pipe.fifo" << QByteArray() << "it is not a regular file";
         QTest::newRow("cancelled") << "" << QByteArray() << "";
     }
     void openRefused()
@@ -276,8 +331,11 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         const QString path = file.isEmpty() ? QString() : m_dir.filePath(file);
-        if (!path.isEmpty())
+        if (file.endsWith(QLatin1String(".fifo")))
+            makePipe(path);
+        else if (!path.isEmpty())
             writeFile(path, bytes);
+        const PipeWriters writers({path});
         MainWindowFixture f;
         f.showAndWait();
         clickStyleEntry(f, f.action("mnuStyle(Bold)"));
@@ -310,6 +368,11 @@ private slots:
         QTest::newRow("letter file") << "File" << gone << "The letter file " + gone + " is no longer there";
         QTest::newRow("letter file now empty") << "File" << empty << "The letter file " + empty
                                                                           + " cannot be used (the file is empty)";
+        // Remembered, a pipe would keep the window from ever showing.
+        const QString pipe = m_dir.filePath(QStringLiteral("remembered.fifo"));
+        makePipe(pipe);
+        QTest::newRow("a named pipe") << "File" << pipe << "The letter file " + pipe
+                                                               + " cannot be used (it is not a regular file)";
     }
     void rememberedStyleGone()
     {
@@ -317,6 +380,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, said);
         setStyleSetting(key, value);
+        const PipeWriters writers({value});
         MainWindowFixture f;
         QCOMPARE(checkedStyle(f), QStringLiteral("Classic"));
         QCOMPARE(f.control<QStatusBar>("sbMain")->currentMessage(),

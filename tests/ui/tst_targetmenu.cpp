@@ -232,12 +232,14 @@ private slots:
         const QStringList lines = note.split(u'\n');
         QVERIFY2(lines.size() >= 4, qPrintable(note));
         QCOMPARE(lines.first(), QStringLiteral("4 characters"));
-        const QStringList tail = lines.mid(lines.indexOf(QStringLiteral("Reads as: Nick")));
+        // The reading is isolated; a line too wide for a note is broken between targets.
+        const QString readsAs = QStringLiteral("Reads as: \u2068Nick\u2069");
+        const QStringList tail = lines.mid(lines.indexOf(readsAs));
         QCOMPARE(tail, (QStringList{
-                           QStringLiteral("Reads as: Nick"),
+                           readsAs,
                            QStringLiteral("Fits: Discord nickname, Xbox gamertag, YouTube handle"),
-                           QStringLiteral("Discord username, Epic Games display name, PlayStation online ID, TikTok username, "
-                                          "Xbox classic gamertag: \U0001D40D (U+1D40D) not allowed"),
+                           QStringLiteral("Discord username, Epic Games display name, PlayStation online ID, TikTok username,"),
+                           QStringLiteral("Xbox classic gamertag: \U0001D40D (U+1D40D) not allowed"),
                            QStringLiteral("Telegram username: too short: 4 of at least 5 characters"),
                        }));
         QCOMPARE(item->data(Qt::AccessibleDescriptionRole).toString(), note);

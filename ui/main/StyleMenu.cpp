@@ -130,7 +130,7 @@ bool StyleMenu::apply(const QString &path, QString *reason)
 {
     LetterTable table;
     QString detail;
-    const LetterFileProblem problem = loadChosenLetterFile(table, path, &detail);
+    const LetterFileProblem problem = loadChosenLetterFile(table, path, &detail, FileKinds::RegularOnly);
     if (problem == LetterFileProblem::None) {
         programLetterTable() = table;
         return true;

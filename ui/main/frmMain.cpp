@@ -356,9 +356,10 @@ void frmMain::connectHandlers()
 void frmMain::Form_Load()
 {
     // One trap for the whole sequence: a failing step ends it quietly and the window
-    // opens in the state reached.
+    // opens in the state reached. The counters' step is the exception: a count that
+    // cannot be used is no reason for a window without its caption, option and table.
     try {
-        setStatusPanel(0, m_countersStep.get());
+        setStatusPanel(0, countersStepSentence());
         setWindowTitle(AppIdentity::title() + QStringLiteral(" v.") + AppIdentity::versionNumbers()
                        + QStringLiteral(" by ") + AppIdentity::companyName());
         GenerateCount = 10;
@@ -368,6 +369,18 @@ void frmMain::Form_Load()
         m_styleMenu->startupStep(); // LoadLetterTable, or the remembered style in its place
         m_targetMenu->startupStep();
     } catch (const RuntimeError &) {
+    }
+}
+
+QString frmMain::countersStepSentence()
+{
+    try {
+        return m_countersStep.get();
+    } catch (const IoError &) {
+        return QStringLiteral("This opening is not counted: the settings file cannot be used.");
+    } catch (const RuntimeError &) {
+        // The count is left as it is stored, not rewritten.
+        return QStringLiteral("This opening is not counted: the stored count is not a number from 0 to 32766.");
     }
 }
 
@@ -509,7 +522,7 @@ std::shared_ptr<const VariantNotes> frmMain::notesFor(const LetterTable &table)
     notes->addSection([table, reader](const QString &variant) {
         if (!*reader)
             reader->emplace(programPlainReader(&table));
-        return QStringLiteral("Reads as: ") + (*reader)->read(variant);
+        return QStringLiteral("Reads as: ") + noteQuote((*reader)->read(variant));
     });
     QPointer<TargetMenu> targets = m_targetMenu;
     notes->addSection([targets](const QString &variant) {

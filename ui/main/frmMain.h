@@ -58,6 +58,8 @@ private:
     std::shared_ptr<const VariantNotes> notesFor(const LetterTable &table);
 
     void Form_Load();
+    // The counters' start-up step; what the status bar says when it fails.
+    QString countersStepSentence();
     void optOptions_Click(int Index);
     void txtNormal_Change();
     void txtNumber_KeyPress(int &KeyAscii);

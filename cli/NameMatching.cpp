@@ -1,9 +1,9 @@
-#include "StyleNames.h"
+#include "NameMatching.h"
 
 #include <algorithm>
 #include <vector>
 
-QString styleNameMatching(const QString &name, const QStringList &names)
+QString nameMatching(const QString &name, const QStringList &names)
 {
     if (names.contains(name))
         return name;
@@ -37,7 +37,7 @@ qsizetype editDistance(const QString &a, const QString &b)
 }
 } // namespace
 
-QString nearestStyleName(const QString &name, const QStringList &names)
+QString nearestName(const QString &name, const QStringList &names)
 {
     QString nearest;
     qsizetype best = -1;
