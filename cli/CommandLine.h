@@ -1,6 +1,7 @@
 #pragma once
 // Zorbel2 run from a terminal or a script: variants on standard output, no window.
 
+#include "Completion.h"
 #include "Messages.h"
 #include "Routing.h"
 

@@ -1,11 +1,12 @@
 #pragma once
-// The command line's options, in one table: the parser, --help and the choice between
-// the window and the command line are all made from it, and the manual page and the
-// README name every option in it (a test sees to that).
+// The command line's options, in one table: the parser, --help, the choice between the
+// window and the command line and the shells' completions are all made from it, and the
+// manual page and the README name every option in it (a test sees to that).
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 enum class OptionId {
@@ -31,6 +32,13 @@ enum class OptionId {
     EndOfOptions, // "--": shown in the help, read by the parser itself
 };
 
+// What a shell's completion offers for an option's value (Completion.h).
+struct ValueSource
+{
+    bool file = false;                // a file name
+    std::optional<OptionId> listedBy; // the names that option prints, one a line, each up to a tab
+};
+
 struct CommandLineOption
 {
     OptionId id;
@@ -38,6 +46,7 @@ struct CommandLineOption
     QString valueName;   // the value it takes ("N"), empty for none
     QString operands;    // what follows it on the line, shown in the help ("[TEXT...|-]")
     QStringList help;    // its lines in --help, as they are printed
+    ValueSource values = {}; // nothing to offer unless said
 };
 
 // Every option, in the order --help lists them.

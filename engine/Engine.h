@@ -3,6 +3,7 @@
 
 #include "CharClass.h"
 #include "CharacterProperties.h"
+#include "DataFolders.h"
 #include "DecorationPair.h"
 #include "Decorations.h"
 #include "Graphemes.h"

@@ -1,10 +1,10 @@
 #include "LetterTable.h"
 
+#include "DataFolders.h"
 #include "ProgramHooks.h"
 
 #include <Platform.h>
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -215,7 +215,7 @@ QString letterFileProblemText(LetterFileProblem problem, const QString &detail)
 
 QString letterFilePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Letters.dat");
+    return dataFolderPath() + QStringLiteral("/Letters.dat");
 }
 
 LetterTable &programLetterTable()

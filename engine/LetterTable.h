@@ -142,7 +142,7 @@ LetterFileProblem loadChosenLetterFile(LetterTable &table, int descriptor, QStri
 // file", "the file is empty" ...), from what loadChosenLetterFile gave; empty for None.
 QString letterFileProblemText(LetterFileProblem problem, const QString &detail);
 
-// Letters.dat in the program's own directory.
+// Letters.dat in the shipped data's folder (DataFolders.h).
 QString letterFilePath();
 
 // The program's table, and its one loading from letterFilePath() at start-up.

@@ -1,8 +1,8 @@
 #include "Styles.h"
 
+#include "DataFolders.h"
 #include "LetterTable.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -18,7 +18,7 @@ QString classicStyleName()
 
 QString stylesFolderPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/styles");
+    return dataFolderPath() + QStringLiteral("/styles");
 }
 
 std::vector<StyleFile> styleFilesIn(const QString &folder)

@@ -11,7 +11,7 @@
 // The name of the table that Letters.dat holds.
 QString classicStyleName();
 
-// The folder of the shipped styles.
+// The folder of the shipped styles, in the shipped data's folder (DataFolders.h).
 QString stylesFolderPath();
 
 struct StyleFile

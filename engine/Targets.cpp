@@ -1,6 +1,7 @@
 #include "Targets.h"
 
-#include <QCoreApplication>
+#include "DataFolders.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -12,7 +13,7 @@ const QString Extension = QStringLiteral(".target");
 
 QString targetsFolderPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/targets");
+    return dataFolderPath() + QStringLiteral("/targets");
 }
 
 QString userTargetsFolderPath()

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-// The folder of the shipped targets.
+// The folder of the shipped targets, in the shipped data's folder (DataFolders.h).
 QString targetsFolderPath();
 // The user's own folder (it need not exist).
 QString userTargetsFolderPath();

@@ -1,8 +1,9 @@
 #include "ViewerSystems.h"
 
+#include "DataFolders.h"
+
 #include <Platform.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -81,7 +82,7 @@ QString systemRuns(const std::vector<ViewerSystem> &systems, const std::vector<s
 
 QString viewersFolderPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/viewers");
+    return dataFolderPath() + QStringLiteral("/viewers");
 }
 
 QString userViewersFolderPath()

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs the package with apt on a clean Debian 12 root, as a user would: a minimal
+# root from Debian's archive (mmdebstrap), `apt-get install ./zorbel2_*.deb` in it, then
+# the installed program runs from /usr/bin with its data from /usr/share/zorbel2, and
+# `apt-get purge` leaves nothing of it behind. Skipped (77) when Debian's archive cannot
+# be reached.
+# Usage: test-clean-root.sh PACKAGE_DIR VERSION
+set -euo pipefail
+dir="$1" version="$2"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+[ "$(id -u)" -eq 0 ] || { echo "SKIP: a clean root needs root"; exit 77; }
+arch=$(dpkg --print-architecture)
+debs=("$dir"/zorbel2_"$version"-*_"$arch".deb)
+[ -f "${debs[0]}" ] || fail "no zorbel2_$version-*_$arch.deb in $dir"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+mirror=http://deb.debian.org/debian
+if ! timeout 60 /usr/lib/apt/apt-helper download-file "$mirror/dists/bookworm/Release" "$tmp/Release" >/dev/null 2>&1; then
+  echo "SKIP: $mirror cannot be reached"
+  exit 77
+fi
+cp "${debs[0]}" "$tmp/zorbel2.deb"
+
+# What runs inside the root once the package is installed.
+cat >"$tmp/inside.sh" <<INSIDE
+#!/bin/sh
+set -eu
+fail() { echo "FAIL: \$*" >&2; exit 1; }
+export DEBIAN_FRONTEND=noninteractive HOME=/root
+apt-get install -y -q --no-install-recommends /tmp/zorbel2.deb >/tmp/apt.log 2>&1 ||
+  { cat /tmp/apt.log; fail "apt-get install failed"; }
+[ "\$(command -v zorbel2)" = /usr/bin/zorbel2 ] || fail "zorbel2 is not /usr/bin/zorbel2"
+[ "\$(zorbel2 --version | head -n 1)" = "Zorbel2 $version" ] || fail "--version says \$(zorbel2 --version 2>&1)"
+[ "\$(zorbel2 -n 4 Nick | wc -l)" -eq 4 ] || fail "Classic made no 4 variants"
+style=\$(zorbel2 --list-styles | sed -n 2p)
+[ -f "/usr/share/zorbel2/styles/\$style.dat" ] || fail "--list-styles names '\$style', not in /usr/share/zorbel2/styles"
+[ "\$(zorbel2 -s "\$style" -n 2 Nick | wc -l)" -eq 2 ] || fail "the style \$style made no 2 variants"
+[ "\$(zorbel2 --list-targets | wc -l)" -eq "\$(ls /usr/share/zorbel2/targets | wc -l)" ] || fail "not every target is listed"
+zorbel2 --check -t 'Discord username' nick >/dev/null || fail "--check with a shipped target failed"
+# The window, offscreen, starts and keeps running until stopped.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 zorbel2 >/dev/null 2>&1 || status=\$?
+[ "\$status" -eq 124 ] || fail "the window ended by itself (status \$status)"
+[ -f /usr/share/doc/zorbel2/README.md.gz ] || fail "no README"
+apt-get purge -y -q zorbel2 >/tmp/apt.log 2>&1 || { cat /tmp/apt.log; fail "apt-get purge failed"; }
+left=\$(ls -d /usr/bin/zorbel2 /usr/share/zorbel2 /usr/share/doc/zorbel2 2>/dev/null || true)
+[ -z "\$left" ] || fail "purged, but left: \$left"
+echo "clean root: installed, ran and purged"
+INSIDE
+
+mmdebstrap --variant=apt --quiet \
+  --customize-hook="copy-in $tmp/zorbel2.deb $tmp/inside.sh /tmp" \
+  --customize-hook='chroot "$1" sh /tmp/inside.sh' \
+  bookworm "$tmp/root" >"$tmp/mmdebstrap.log" 2>&1 ||
+  { cat "$tmp/mmdebstrap.log"; fail "installing on a clean root failed"; }
+grep '^clean root:' "$tmp/mmdebstrap.log"
