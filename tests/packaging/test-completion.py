@@ -77,7 +77,7 @@ CASES = [
     ("zorbel2 -s 'Bold F", ["zorbel2", "-s", "Bold Fraktur"], []),
     ("zorbel2 --style=Sans-serif\\ Bold\\ I", ["zorbel2", "--style=Sans-serif Bold Italic"], []),
     ("zorbel2 -t My", ["zorbel2", "-t", "My Own Place"], []),
-    ("zorbel2 --list-", ["zorbel2", "--list-"], ["--list-styles", "--list-targets"]),
+    ("zorbel2 --list-", ["zorbel2", "--list-"], ["--list-styles", "--list-targets", "--list-viewers"]),
     ("zorbel2 --sty", ["zorbel2", "--style"], []),
     ("zorbel2 --letters my", ["zorbel2", "--letters", "my letters.dat"], []),
     ("zorbel2 -- -t Xbox", ["zorbel2", "--", "-t", "Xbox"], []),
@@ -90,7 +90,7 @@ FISH_CASES = [
     ("zorbel2 -s 'Bold F", ["Bold Fraktur"]),
     ("zorbel2 --style=Sans-serif\\ Bold\\ I", ["--style=Sans-serif Bold Italic"]),
     ("zorbel2 -t My", ["My Own Place"]),
-    ("zorbel2 --list-", ["--list-styles", "--list-targets"]),
+    ("zorbel2 --list-", ["--list-styles", "--list-targets", "--list-viewers"]),
     ("zorbel2 --letters my", ["my letters.dat"]),
     ("zorbel2 -- -t Xbox", []),
 ]

@@ -265,7 +265,7 @@ private slots:
         // The reading is isolated; a line too wide for a note is broken between targets.
         // Where it shows boxes follows these lines.
         const QString readsAs = QStringLiteral("Reads as: \u2068Nick\u2069");
-        const QStringList tail = lines.mid(lines.indexOf(readsAs), 5);
+        const QStringList tail = lines.mid(lines.indexOf(readsAs), 8);
         QCOMPARE(tail, (QStringList{
                            readsAs,
                            QStringLiteral("Fits: Discord nickname, Mastodon display name, Steam profile name"),

@@ -19,18 +19,6 @@ QString userViewersFolder()
     return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Zorbel2/viewers");
 }
 
-void setSetting(const QString &key, const QString &value)
-{
-    QSettings settings = programSettings();
-    settings.setValue(key, value);
-    settings.sync();
-}
-
-QString setting(const QString &key)
-{
-    return programSettings().value(key, QStringLiteral("<missing>")).toString();
-}
-
 QMenu *viewerMenu(const MainWindowFixture &f)
 {
     return f.control<QMenu>("mnuViewers");
@@ -107,7 +95,7 @@ private slots:
         QStringList bar;
         for (const QAction *action : f.window->menuBar()->actions())
             bar.append(action->text());
-        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Style", "&Target", "&Viewers", "&About"}));
+        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Style", "&Target", "&Viewers", "V&oice", "&About"}));
 
         openViewerMenu(f);
         QStringList entries;

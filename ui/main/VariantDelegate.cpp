@@ -40,7 +40,9 @@ qsizetype measure(const QString &text, const QFontMetricsF &metrics, qreal limit
         if (!addsNoWidth(c)) {
             if (*advance > limit)
                 break;
-            *advance += pair ? metrics.horizontalAdvance(text.mid(p, 2)) : metrics.horizontalAdvance(QChar(unit));
+            // A character alone is measured without the font's word spacing, a text with it.
+            *advance += pair || unit == u' ' ? metrics.horizontalAdvance(text.mid(p, pair ? 2 : 1))
+                                             : metrics.horizontalAdvance(QChar(unit));
         }
         p += pair ? 2 : 1;
     }
