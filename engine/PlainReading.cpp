@@ -266,8 +266,29 @@ QList<LookAlikeIndex::Entry> entriesOf(const LetterTable &table)
     return entries;
 }
 
+// Whether every bracket of the text, ( [ { <, is closed after it was opened and before
+// the text ends.
+bool bracketsBalance(QStringView text)
+{
+    static constexpr char16_t Opening[] = u"([{<";
+    static constexpr char16_t Closing[] = u")]}>";
+    std::array<qsizetype, 4> depth{};
+    for (const QChar c : text) {
+        for (int b = 0; b < 4; ++b) {
+            if (c.unicode() == Opening[b]) {
+                ++depth[b];
+            } else if (c.unicode() == Closing[b] && --depth[b] < 0) {
+                return false;
+            }
+        }
+    }
+    return depth == std::array<qsizetype, 4>{};
+}
+
 // The length of the decoration at each end of a variant, 0 when it has none: the longest
-// run of decoration characters at the start whose mirror image ends the text.
+// run of decoration characters at the start whose mirror image ends the text. Brackets
+// that pair up across the text are not taken from its ends when that would leave them
+// open inside: "[TAG]Nick[GAT]", a pair of the user's own, keeps its brackets.
 qsizetype decorationLength(QStringView text)
 {
     const std::array<char16_t, 256> &mirrors = decorationMirrors();
@@ -278,6 +299,10 @@ qsizetype decorationLength(QStringView text)
         if (c >= 0x100 || !mirrors[c] || text.at(size - 1 - k).unicode() != mirrors[c])
             break;
         ++k;
+    }
+    if (k > 0 && bracketsBalance(text)) {
+        while (k > 0 && !bracketsBalance(text.sliced(k, size - 2 * k)))
+            --k;
     }
     return k;
 }

@@ -85,7 +85,7 @@ const QStringList OrdinaryTexts = {
     QStringLiteral("[Clan]Nick"),
     QStringLiteral("!!"),
     QStringLiteral("<3"),
-    QStringLiteral("[TAG]Nick]GAT["),
+    QStringLiteral("[TAG]Nick[GAT]"),
     QStringLiteral("Jos\u00e9"),
     QStringLiteral("M\u00fcller"),
     QStringLiteral("Jose\u0301 decomposed"),
@@ -208,6 +208,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("plain");
         QTest::newRow("mirrored decorations") << QStringLiteral("\u00ab(-Nick-)\u00bb") << "Nick";
+        QTest::newRow("a bracket of its own") << QStringLiteral("[Nick]") << "Nick";
+        QTest::newRow("a pair of the user's own") << QStringLiteral("[TAG]\U0001D40D\U0001D422\U0001D41C\U0001D424[GAT]")
+                                                 << "[TAG]Nick[GAT]";
+        QTest::newRow("a pair of the user's own, decorated") << QStringLiteral("-[TAG]\U0001D40D\U0001D422\U0001D41C\U0001D424[GAT]-")
+                                                            << "[TAG]Nick[GAT]";
         QTest::newRow("compatibility digits") << QStringLiteral("\U0001D7D8\U0001D7D9") << "01";
         QTest::newRow("stacked accents") << QStringLiteral("N\u0336\u0335i") << "Ni";
         QTest::newRow("upside down, backwards") << QStringLiteral("\u029E\u0254\u1D09N") << "Nick";
