@@ -8,6 +8,8 @@
 
 #include <Platform.h>
 
+#include <array>
+
 namespace {
 // A target's or a system's columns of a line, made once: its name between tabs.
 struct Column
@@ -15,15 +17,40 @@ struct Column
     const Target *target;       // either a target
     const ViewerSystem *system; // or a system
     QByteArray name;
+    // The target's reasons as they are written, each put into words once: a million
+    // lines meet the same few again and again. A reason takes the place of the one
+    // kept in its slot.
+    struct Reason
+    {
+        TargetProblem problem;
+        QByteArray words;
+    };
+    std::array<Reason, 1024> reasons{};
 };
 
-// Why the text does not pass the column's check, in its words; empty when it does.
-QString problemOf(const Column &column, const QString &text)
+// Writes what the column says of the text: "fits", "shows", or why not; returns
+// whether it passes.
+bool writeVerdict(Column &column, const TargetText &text, Utf8Output &out)
 {
-    if (column.target)
-        return column.target->firstProblem(text);
-    const std::vector<QString> unshown = unshownOn(text, *column.system);
-    return unshown.empty() ? QString() : QStringLiteral("boxes: ") + describeUnshown(unshown);
+    if (!column.target) {
+        const std::vector<QString> unshown = unshownOn(text.text(), *column.system);
+        if (unshown.empty()) {
+            out.appendUtf8("shows");
+            return true;
+        }
+        out.appendVisible(QStringLiteral("boxes: ") + describeUnshown(unshown));
+        return false;
+    }
+    const TargetProblem problem = column.target->problemIn(text);
+    if (!problem) {
+        out.appendUtf8("fits");
+        return true;
+    }
+    Column::Reason &kept = column.reasons[qHash(problem) % column.reasons.size()];
+    if (kept.words.isEmpty() || !(kept.problem == problem))
+        kept = {problem, visibleText(column.target->words(problem)).toUtf8()};
+    out.appendUtf8(kept.words);
+    return false;
 }
 } // namespace
 
@@ -47,15 +74,15 @@ int checkTexts(const ParsedOptions &options)
             const Target *target = findTarget(list, name);
             if (!target)
                 return unknownTarget(list, name);
-            columns.push_back({target, nullptr, named(target->name)});
+            columns.push_back({target, nullptr, named(target->name), {}});
         } else {
             for (const Target &target : list.targets)
-                columns.push_back({&target, nullptr, named(target.name)});
+                columns.push_back({&target, nullptr, named(target.name), {}});
         }
     }
     if (shownOn) {
         for (const ViewerSystem &system : shownOn->systems())
-            columns.push_back({nullptr, &system, named(system.name)});
+            columns.push_back({nullptr, &system, named(system.name), {}});
     }
     bool allPass = true;
     Utf8Output out(stdout);
@@ -63,15 +90,16 @@ int checkTexts(const ParsedOptions &options)
         const QByteArray shown = visibleText(text).toUtf8();
         // A byte that is not UTF-8 passes nothing: it is no character at all.
         const int notUtf8 = notUtf8ByteIn(text);
-        for (const Column &column : columns) {
-            const QString problem = notUtf8 >= 0 ? notUtf8Text(notUtf8) : problemOf(column, text);
-            allPass = allPass && problem.isEmpty();
+        const TargetText checked(text);
+        for (Column &column : columns) {
             out.appendUtf8(shown);
             out.appendUtf8(column.name);
-            if (problem.isEmpty())
-                out.appendUtf8(column.target ? "fits" : "shows");
-            else
-                out.appendVisible(problem);
+            if (notUtf8 >= 0) {
+                out.appendVisible(notUtf8Text(notUtf8));
+                allPass = false;
+            } else if (!writeVerdict(column, checked, out)) {
+                allPass = false;
+            }
             out.endLine();
         }
         return !out.failed(); // no reader left: stop reading

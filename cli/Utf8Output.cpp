@@ -64,16 +64,11 @@ void Utf8Output::appendVisible(const QString &text)
     append(visibleText(text));
 }
 
-void Utf8Output::appendUtf8(QByteArrayView bytes)
+void Utf8Output::makeRoom(std::size_t size)
 {
-    const std::size_t size = std::size_t(bytes.size());
-    if (m_used + size > m_buffer.size()) {
-        flush();
-        if (size > m_buffer.size())
-            m_buffer.resize(size);
-    }
-    std::memcpy(m_buffer.data() + m_used, bytes.data(), size);
-    m_used += size;
+    flush();
+    if (size > m_buffer.size())
+        m_buffer.resize(size);
 }
 
 void Utf8Output::append(const QString &text)

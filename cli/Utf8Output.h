@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 class Utf8Output
@@ -20,7 +21,14 @@ public:
     // column of the output can then be broken, nor a terminal driven.
     void appendVisible(const QString &text);
     // Bytes that are UTF-8 already.
-    void appendUtf8(QByteArrayView bytes);
+    void appendUtf8(QByteArrayView bytes)
+    {
+        const std::size_t size = std::size_t(bytes.size());
+        if (m_used + size > m_buffer.size())
+            makeRoom(size);
+        std::memcpy(m_buffer.data() + m_used, bytes.data(), size);
+        m_used += size;
+    }
     void endLine();
     // Writes out what is buffered; false when the stream refused it.
     bool flush();
@@ -28,6 +36,9 @@ public:
     bool failed() const { return m_failed; }
 
 private:
+    // Writes out what is buffered, so that size bytes fit.
+    void makeRoom(std::size_t size);
+
     std::FILE *m_stream;
     std::string m_buffer; // its whole size is room; m_used of it is taken
     std::size_t m_used = 0;

@@ -80,7 +80,7 @@ Ranges merged(Ranges ranges)
 }
 } // namespace
 
-bool CharClass::containsOutsideAscii(char32_t c) const
+bool CharClass::containsAbove(char32_t c) const
 {
     // The first range that ends at c or after it.
     const auto it = std::lower_bound(m_ranges.begin(), m_ranges.end(), c,
@@ -91,12 +91,12 @@ bool CharClass::containsOutsideAscii(char32_t c) const
 void CharClass::assign(Ranges ranges)
 {
     m_ranges = std::move(ranges);
-    m_ascii.fill(false);
+    m_low.reset();
     for (const auto &range : m_ranges) {
-        if (range.first >= 128)
+        if (range.first >= Low)
             break;
-        for (char32_t c = range.first; c <= range.second && c < 128; ++c)
-            m_ascii[c] = true;
+        for (char32_t c = range.first; c <= range.second && c < Low; ++c)
+            m_low.set(c);
     }
 }
 

@@ -2,12 +2,13 @@
 // A set of characters as a target file's rule lines name them: single characters and
 // ranges, Unicode properties (general categories, scripts, binary properties), every
 // printable character or every blank one. Each rule is made into sorted, merged ranges
-// once when it is read, so looking a character up is a table for ASCII and a binary
-// search for the rest, however many items the line held.
+// once when it is read, so looking a character up is a table for the alphabets below
+// U+0800 (Latin, Greek, Cyrillic, Hebrew, Arabic) and a binary search for the rest,
+// however many items the line held.
 
 #include <QString>
 
-#include <array>
+#include <bitset>
 #include <utility>
 #include <vector>
 
@@ -16,9 +17,9 @@ class CharClass
 public:
     bool contains(char32_t c) const
     {
-        if (c < 128)
-            return m_ascii[c];
-        return containsOutsideAscii(c);
+        if (c < Low)
+            return m_low[c];
+        return containsAbove(c);
     }
     bool isEmpty() const { return m_ranges.empty(); }
 
@@ -34,9 +35,10 @@ public:
     const std::vector<std::pair<char32_t, char32_t>> &ranges() const { return m_ranges; }
 
 private:
-    bool containsOutsideAscii(char32_t c) const;
+    static constexpr char32_t Low = 0x800;
+    bool containsAbove(char32_t c) const;
     void assign(std::vector<std::pair<char32_t, char32_t>> ranges);
 
-    std::array<bool, 128> m_ascii{};
+    std::bitset<Low> m_low;
     std::vector<std::pair<char32_t, char32_t>> m_ranges; // sorted, disjoint, not touching
 };

@@ -173,13 +173,25 @@ ScriptSet scriptsOf(char32_t c)
     return result;
 }
 
-QString scriptName(const ScriptSet &scripts)
+int scriptOfName(const ScriptSet &scripts)
 {
     for (size_t k = 0; k < scripts.size(); ++k) {
         if (scripts.test(k))
-            return QString::fromLatin1(uscript_getName(UScriptCode(k))).replace(u'_', u' ');
+            return int(k);
     }
-    return QStringLiteral("no script");
+    return -1;
+}
+
+QString scriptName(int script)
+{
+    if (script < 0)
+        return QStringLiteral("no script");
+    return QString::fromLatin1(uscript_getName(UScriptCode(script))).replace(u'_', u' ');
+}
+
+QString scriptName(const ScriptSet &scripts)
+{
+    return scriptName(scriptOfName(scripts));
 }
 
 } // namespace CharacterProperties

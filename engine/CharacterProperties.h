@@ -43,7 +43,10 @@ bool isEmojiSequence(const QString &text);
 // empty set: they go with any script.
 using ScriptSet = std::bitset<256>;
 ScriptSet scriptsOf(char32_t c);
-// A name for the set in a message: "Latin", "Cyrillic", "Japanese".
+// A name for the set in a message: "Latin", "Cyrillic", "Japanese"; the name of the
+// script numbered so (the set's first, scriptOfName).
 QString scriptName(const ScriptSet &scripts);
+QString scriptName(int script);
+int scriptOfName(const ScriptSet &scripts); // -1 for an empty set
 
 } // namespace CharacterProperties

@@ -59,13 +59,27 @@ void forEachCodePoint(const QString &text, F &&f)
     }
 }
 
-QString boundProblem(const LengthBound &bound, int length)
+TargetProblem boundProblem(const LengthBound &bound, int length)
 {
-    if (bound.max >= 0 && length > bound.max)
-        return QStringLiteral("too long: %1 of %2 %3").arg(length).arg(bound.max).arg(lengthUnitWord(bound.unit, bound.max));
-    if (length < bound.min)
-        return QStringLiteral("too short: %1 of at least %2 %3").arg(length).arg(bound.min).arg(lengthUnitWord(bound.unit, bound.min));
-    return QString();
+    TargetProblem problem;
+    if (bound.max >= 0 && length > bound.max) {
+        problem.kind = TargetProblem::TooLong;
+        problem.limit = bound.max;
+    } else if (length < bound.min) {
+        problem.kind = TargetProblem::TooShort;
+        problem.limit = bound.min;
+    }
+    problem.count = length;
+    problem.unit = bound.unit;
+    return problem;
+}
+
+TargetProblem problemOf(TargetProblem::Kind kind, char32_t c)
+{
+    TargetProblem problem;
+    problem.kind = kind;
+    problem.c = c;
+    return problem;
 }
 
 // A joiner or tag character inside an emoji sequence (a family, a flag of a region)
@@ -89,15 +103,7 @@ QString LengthBound::words() const
 
 int lengthIn(const QString &text, LengthUnit unit)
 {
-    switch (unit) {
-    case LengthUnit::Utf16Units: return int(text.size());
-    case LengthUnit::Graphemes: return int(graphemeCount(text));
-    case LengthUnit::Utf8Bytes:
-    case LengthUnit::CodePoints: break;
-    }
-    int count = 0;
-    forEachCodePoint(text, [&](char32_t c, qsizetype) { count += unit == LengthUnit::Utf8Bytes ? utf8Length(c) : 1; });
-    return count;
+    return TargetText(text).length(unit);
 }
 
 int Target::lengthOf(const QString &text) const
@@ -117,130 +123,198 @@ QString shownCharacter(char32_t c)
     return showsAlone(c) ? QString::fromUcs4(&c, 1) : codeOf(c);
 }
 
-QString Target::characterProblem(char32_t c) const
+TargetProblem::Kind Target::characterProblem(char32_t c) const
 {
     if (!allowed.contains(c)) {
         const char32_t small = toSmall(c);
-        return describeCharacter(c)
-            + (small != c && allowed.contains(small) ? QStringLiteral(" not allowed: small letters only")
-                                                     : QStringLiteral(" not allowed"));
+        return small != c && allowed.contains(small) ? TargetProblem::SmallLettersOnly : TargetProblem::NotAllowed;
     }
+    if (c < 0x80) // no compatibility form; capital only from A to Z
+        return smallLettersOnly && c >= U'A' && c <= U'Z' ? TargetProblem::SmallLettersOnly : TargetProblem::None;
     if (smallLettersOnly && isCapital(c))
-        return describeCharacter(c) + QStringLiteral(" not allowed: small letters only");
-    if (!compatibilityCharacters) {
-        const QString form = compatibilityForm(c);
-        if (!form.isEmpty())
-            return describeCharacter(c) + QStringLiteral(" not allowed: a compatibility form of ") + shownText(form);
-    }
-    return QString();
+        return TargetProblem::SmallLettersOnly;
+    if (!compatibilityCharacters && !compatibilityForm(c).isEmpty())
+        return TargetProblem::CompatibilityForm;
+    return TargetProblem::None;
 }
 
 bool Target::allows(char32_t c) const
 {
-    return characterProblem(c).isEmpty() && (maxMarks < 0 || diacriticsIn(c) <= maxMarks);
+    return characterProblem(c) == TargetProblem::None && (maxMarks < 0 || diacriticsIn(c) <= maxMarks);
 }
 
 QString Target::firstProblem(const QString &text) const
 {
-    // One pass: the lengths in the units that need no boundary finder, and the first
-    // problem of a character, of a mark or of two characters together.
-    int codePoints = 0;
-    int utf8Bytes = 0;
-    QString problem;
-    char32_t first = 0;
+    return words(problemIn(text));
+}
+
+TargetText::TargetText(const QString &text) : m_text(text)
+{
+    m_codes.reserve(text.size());
+    forEachCodePoint(text, [&](char32_t c, qsizetype position) {
+        m_codes.append(c);
+        m_positions.append(position);
+        m_utf8Bytes += utf8Length(c);
+    });
+}
+
+int TargetText::length(LengthUnit unit) const
+{
+    switch (unit) {
+    case LengthUnit::CodePoints: return int(m_codes.size());
+    case LengthUnit::Utf16Units: return int(m_text.size());
+    case LengthUnit::Utf8Bytes: return m_utf8Bytes;
+    case LengthUnit::Graphemes: break;
+    }
+    // Where every character is a cluster of its own, as in most names, counting them
+    // needs no boundary finder.
+    if (m_graphemes < 0)
+        m_graphemes = oneClusterPerCharacter(m_text) ? int(m_codes.size()) : int(graphemeCount(m_text));
+    return m_graphemes;
+}
+
+TargetProblem Target::problemIn(const QString &text) const
+{
+    return problemIn(TargetText(text));
+}
+
+TargetProblem Target::problemIn(const TargetText &checked) const
+{
+    // The length first, then the first problem of a character, of a mark or of two
+    // characters together, then the rules on the text as a whole.
+    TargetProblem tooLongOrShort = boundProblem(firstLength(), checked.length(unit));
+    if (!tooLongOrShort && secondLength)
+        tooLongOrShort = boundProblem(*secondLength, checked.length(secondLength->unit));
+    if (tooLongOrShort)
+        return tooLongOrShort;
+
+    const QString &text = checked.text();
+    const auto &codes = checked.codes();
     char32_t previous = 0;
-    bool started = false;
     int marks = 0;
     char32_t base = 0;
     ScriptSet scripts;
     bool haveScripts = false;
-    forEachCodePoint(text, [&](char32_t c, qsizetype position) {
-        ++codePoints;
-        utf8Bytes += utf8Length(c);
-        if (!problem.isEmpty())
-            return;
-        problem = characterProblem(c);
-        if (!problem.isEmpty()) {
-            if (!isEmojiGlue(c) || denied.contains(c) || !isEmojiSequence(clusterAt(text, position)))
-                return;
-            problem.clear();
-        }
+    for (qsizetype k = 0; k < codes.size(); ++k) {
+        const char32_t c = codes[k];
+        const TargetProblem::Kind kind = characterProblem(c);
+        if (kind != TargetProblem::None
+            && (!isEmojiGlue(c) || denied.contains(c) || !isEmojiSequence(clusterAt(text, checked.position(k)))))
+            return problemOf(kind, c);
+        const bool ascii = c < 0x80; // no marks, and a script only for letters
         if (maxMarks >= 0) {
-            if (isDiacritic(c)) {
+            if (!ascii && isDiacritic(c)) {
                 ++marks;
             } else {
-                marks = diacriticsIn(c);
+                marks = ascii ? 0 : diacriticsIn(c);
                 base = c;
             }
             if (marks > maxMarks) {
-                problem = (base != 0 ? QStringLiteral("too many marks on %1: ").arg(describeCharacter(base))
-                                     : QStringLiteral("too many marks at the start: "))
-                    + QStringLiteral("%1 of at most %2").arg(marks).arg(maxMarks);
-                return;
+                TargetProblem problem = problemOf(TargetProblem::TooManyMarks, base);
+                problem.count = marks;
+                problem.limit = maxMarks;
+                return problem;
             }
         }
-        if (oneScript) {
-            const ScriptSet own = scriptsOf(c);
+        if (oneScript && (!ascii || (c | 0x20) - U'a' < 26)) {
+            static const ScriptSet latin = scriptsOf(U'a');
+            const ScriptSet own = ascii ? latin : scriptsOf(c);
             if (own.any()) {
                 if (!haveScripts) {
                     scripts = own;
                     haveScripts = true;
                 } else if ((scripts & own).none()) {
-                    problem = QStringLiteral("may not mix %1 with %2: %3").arg(scriptName(scripts), scriptName(own), describeCharacter(c));
-                    return;
+                    TargetProblem problem = problemOf(TargetProblem::MixedScripts, c);
+                    problem.script = scriptOfName(scripts);
+                    problem.ownScript = scriptOfName(own);
+                    return problem;
                 } else {
                     scripts &= own;
                 }
             }
         }
-        if (!started) {
-            first = c;
-            started = true;
-        } else if (notTogether.contains(previous) && notTogether.contains(c)) {
-            if (showsAlone(previous) && showsAlone(c)) {
-                const char32_t pair[2] = {previous, c};
-                problem = QStringLiteral("may not have \"%1\" together").arg(QString::fromUcs4(pair, 2));
-            } else {
-                problem = QStringLiteral("may not have %1 next to %2").arg(shownCharacter(previous), shownCharacter(c));
-            }
-            return;
+        if (k > 0 && notTogether.contains(previous) && notTogether.contains(c)) {
+            TargetProblem problem = problemOf(TargetProblem::Together, c);
+            problem.other = previous;
+            return problem;
         }
         previous = c;
-    });
+    }
 
-    auto lengthInUnit = [&](LengthUnit u) {
-        switch (u) {
-        case LengthUnit::CodePoints: return codePoints;
-        case LengthUnit::Utf16Units: return int(text.size());
-        case LengthUnit::Utf8Bytes: return utf8Bytes;
-        case LengthUnit::Graphemes: break;
-        }
-        return int(graphemeCount(text));
-    };
-    QString tooLongOrShort = boundProblem(firstLength(), lengthInUnit(unit));
-    if (tooLongOrShort.isEmpty() && secondLength)
-        tooLongOrShort = boundProblem(*secondLength, lengthInUnit(secondLength->unit));
-    if (!tooLongOrShort.isEmpty())
-        return tooLongOrShort;
-    if (!problem.isEmpty())
-        return problem;
-    if (started && notFirst.contains(first))
-        return QStringLiteral("may not start with ") + shownCharacter(first);
+    const bool started = !codes.isEmpty();
+    if (started && notFirst.contains(codes.first()))
+        return problemOf(TargetProblem::NotFirst, codes.first());
     if (started && notLast.contains(previous))
-        return QStringLiteral("may not end with ") + shownCharacter(previous);
-    for (const QString &word : notEqual) {
-        if (text.compare(word, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("may not be \"%1\"").arg(shownText(word));
+        return problemOf(TargetProblem::NotLast, previous);
+    const std::pair<const QStringList *, TargetProblem::Kind> wordRules[] = {
+        {&notEqual, TargetProblem::NotEqual},
+        {&notContaining, TargetProblem::NotContaining},
+        {&notStartingWith, TargetProblem::NotStartingWith},
+    };
+    for (const auto &[list, kind] : wordRules) {
+        for (int k = 0; k < list->size(); ++k) {
+            const QString &word = list->at(k);
+            const bool found = kind == TargetProblem::NotEqual      ? text.compare(word, Qt::CaseInsensitive) == 0
+                               : kind == TargetProblem::NotContaining ? text.contains(word, Qt::CaseInsensitive)
+                                                                      : text.startsWith(word, Qt::CaseInsensitive);
+            if (found) {
+                TargetProblem problem;
+                problem.kind = kind;
+                problem.word = k;
+                return problem;
+            }
+        }
     }
-    for (const QString &word : notContaining) {
-        if (text.contains(word, Qt::CaseInsensitive))
-            return QStringLiteral("may not contain \"%1\"").arg(shownText(word));
-    }
-    for (const QString &word : notStartingWith) {
-        if (text.startsWith(word, Qt::CaseInsensitive))
-            return QStringLiteral("may not start with \"%1\"").arg(shownText(word));
+    return TargetProblem();
+}
+
+QString Target::words(const TargetProblem &problem) const
+{
+    const char32_t c = problem.c;
+    switch (problem.kind) {
+    case TargetProblem::None: break;
+    case TargetProblem::TooLong:
+        return QStringLiteral("too long: %1 of %2 %3").arg(problem.count).arg(problem.limit).arg(lengthUnitWord(problem.unit, problem.limit));
+    case TargetProblem::TooShort:
+        return QStringLiteral("too short: %1 of at least %2 %3").arg(problem.count).arg(problem.limit).arg(lengthUnitWord(problem.unit, problem.limit));
+    case TargetProblem::NotAllowed: return describeCharacter(c) + QStringLiteral(" not allowed");
+    case TargetProblem::SmallLettersOnly: return describeCharacter(c) + QStringLiteral(" not allowed: small letters only");
+    case TargetProblem::CompatibilityForm:
+        return describeCharacter(c) + QStringLiteral(" not allowed: a compatibility form of ") + shownText(compatibilityForm(c));
+    case TargetProblem::TooManyMarks:
+        return (c != 0 ? QStringLiteral("too many marks on %1: ").arg(describeCharacter(c)) : QStringLiteral("too many marks at the start: "))
+            + QStringLiteral("%1 of at most %2").arg(problem.count).arg(problem.limit);
+    case TargetProblem::MixedScripts:
+        return QStringLiteral("may not mix %1 with %2: %3").arg(scriptName(problem.script), scriptName(problem.ownScript), describeCharacter(c));
+    case TargetProblem::Together:
+        if (showsAlone(problem.other) && showsAlone(c)) {
+            const char32_t pair[2] = {problem.other, c};
+            return QStringLiteral("may not have \"%1\" together").arg(QString::fromUcs4(pair, 2));
+        }
+        return QStringLiteral("may not have %1 next to %2").arg(shownCharacter(problem.other), shownCharacter(c));
+    case TargetProblem::NotFirst: return QStringLiteral("may not start with ") + shownCharacter(c);
+    case TargetProblem::NotLast: return QStringLiteral("may not end with ") + shownCharacter(c);
+    case TargetProblem::NotEqual: return QStringLiteral("may not be \"%1\"").arg(shownText(notEqual.value(problem.word)));
+    case TargetProblem::NotContaining: return QStringLiteral("may not contain \"%1\"").arg(shownText(notContaining.value(problem.word)));
+    case TargetProblem::NotStartingWith:
+        return QStringLiteral("may not start with \"%1\"").arg(shownText(notStartingWith.value(problem.word)));
     }
     return QString();
+}
+
+size_t qHash(const TargetProblem &problem, size_t seed)
+{
+    // Few fields differ between the problems of one target: a cheap mix will do.
+    quint64 h = quint64(problem.kind) | quint64(problem.unit) << 8 | quint64(problem.c) << 16 | quint64(problem.other) << 40;
+    h ^= (quint64(uint(problem.count)) | quint64(uint(problem.limit)) << 32) * 0x9E3779B97F4A7C15ULL;
+    h ^= (quint64(uint(problem.word)) << 20 ^ quint64(uint(problem.script)) << 40 ^ uint(problem.ownScript)) * 0xC2B2AE3D27D4EB4FULL;
+    // Every bit of the fields reaches every bit of the hash (MurmurHash3's finish).
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ULL;
+    h ^= h >> 33;
+    return size_t(h) ^ seed;
 }
 
 QString Target::lengthRule() const

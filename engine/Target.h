@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -27,6 +28,67 @@ struct LengthBound
 
     // "3-16 characters", "up to 32 bytes", "at least 2 characters".
     QString words() const;
+};
+
+// Why a text does not fit a target, as data: found without making any text, and put
+// into words (Target::words) only where it is shown. Two equal problems read the same.
+struct TargetProblem
+{
+    enum Kind : quint8 {
+        None,
+        TooLong,           // count of limit, in unit
+        TooShort,          // the same
+        NotAllowed,        // c
+        SmallLettersOnly,  // c
+        CompatibilityForm, // c
+        TooManyMarks,      // on c (0: at the start), count of limit
+        MixedScripts,      // c, of scripts, after the text's own
+        Together,          // other, then c
+        NotFirst,          // c
+        NotLast,           // c
+        NotEqual,          // word: the index of the word among the rule's
+        NotContaining,     // the same
+        NotStartingWith,   // the same
+    };
+    Kind kind = None;
+    LengthUnit unit = LengthUnit::CodePoints;
+    char32_t c = 0;
+    char32_t other = 0;
+    int count = 0;
+    int limit = 0;
+    int word = 0;
+    // MixedScripts: the scripts of the text before c, and c's, each by the one a
+    // message names (CharacterProperties::scriptName).
+    int script = -1;
+    int ownScript = -1;
+
+    explicit operator bool() const { return kind != None; }
+    bool operator==(const TargetProblem &o) const
+    {
+        return kind == o.kind && unit == o.unit && c == o.c && other == o.other && count == o.count && limit == o.limit
+            && word == o.word && script == o.script && ownScript == o.ownScript;
+    }
+};
+size_t qHash(const TargetProblem &problem, size_t seed = 0);
+
+// A text made ready to be checked against many targets: its code points and lengths
+// worked out once. It refers to the text, which must outlive it.
+class TargetText
+{
+public:
+    explicit TargetText(const QString &text);
+    const QString &text() const { return m_text; }
+    const QVarLengthArray<char32_t, 64> &codes() const { return m_codes; }
+    // Where the code point numbered k starts in the text.
+    qsizetype position(qsizetype k) const { return m_positions[k]; }
+    int length(LengthUnit unit) const;
+
+private:
+    const QString &m_text;
+    QVarLengthArray<char32_t, 64> m_codes;
+    QVarLengthArray<qsizetype, 64> m_positions;
+    int m_utf8Bytes = 0;
+    mutable int m_graphemes = -1;
 };
 
 class Target
@@ -62,14 +124,18 @@ public:
     bool allows(char32_t c) const;
     // The first reason the text does not fit, in a few plain words; empty when it fits.
     QString firstProblem(const QString &text) const;
+    // The same reason as data, none when it fits; words() says it.
+    TargetProblem problemIn(const QString &text) const;
+    TargetProblem problemIn(const TargetText &text) const;
+    QString words(const TargetProblem &problem) const;
     // The length rule in words: "3-16 characters", "up to 32 bytes"; with the second
     // bound after a comma.
     QString lengthRule() const;
 
 private:
     LengthBound firstLength() const { return {minLength, maxLength, unit}; }
-    // Why this one character may not be in the name at all; empty when it may.
-    QString characterProblem(char32_t c) const;
+    // Why this one character may not be in the name at all; none when it may.
+    TargetProblem::Kind characterProblem(char32_t c) const;
 };
 
 // The length of a text counted in a unit.

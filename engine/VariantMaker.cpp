@@ -5,6 +5,7 @@
 #include "NickTransform.h"
 #include "RandomSource.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -111,6 +112,14 @@ QString VariantMaker::refusal(char32_t c) const
         }
     }
     return describeCharacter(c) + QStringLiteral(" not allowed");
+}
+
+bool VariantMaker::fits(const QString &variant) const
+{
+    if (m_rules.problemIn(variant))
+        return false;
+    return std::all_of(m_filters.begin(), m_filters.end(),
+                       [&](const VariantFilter *filter) { return filter->problem(variant).isEmpty(); });
 }
 
 QString VariantMaker::firstProblem(const QString &variant) const
@@ -298,7 +307,7 @@ QString VariantMaker::problem(const QString &nick, const DecorationRule &rule, R
     if (why.isEmpty())
         return why;
     for (int i = 0; i < MaxDraws; ++i) {
-        if (firstProblem(draw(nick, 0, own, random)).isEmpty())
+        if (fits(draw(nick, 0, own, random)))
             return QString();
     }
     return why;
@@ -313,7 +322,7 @@ QString VariantMaker::next(const QString &nick, const DecorationRule &rule, Rand
     const int width = own || rule.randomWidth() ? 0 : rule.width();
     for (int i = 0; i < MaxDraws; ++i) {
         const QString candidate = draw(nick, width, own, random);
-        if (firstProblem(candidate).isEmpty())
+        if (fits(candidate))
             return candidate;
     }
     return frame(plainest(nick), 1, own, random);

@@ -86,6 +86,7 @@ private:
     bool allows(char32_t c) const;
     bool allowsAll(const QString &text) const;
     QString firstProblem(const QString &variant) const;
+    bool fits(const QString &variant) const;
     // Why a character may not stand in a variant: "ꞯ (U+A7AF) not allowed", or a filter's words.
     QString refusal(char32_t c) const;
     QString allowedLine(const QStringList &pieces) const;

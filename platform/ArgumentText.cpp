@@ -4,30 +4,37 @@
 
 QString decodeArgument(const QByteArray &bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    // Never more UTF-16 units than bytes: written straight into the text's own room.
     const qsizetype size = bytes.size();
+    QString text(size, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    qsizetype used = 0;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     for (qsizetype i = 0; i < size;) {
+        if (p[i] < 0x80) {
+            out[used++] = p[i++];
+            continue;
+        }
         const int length = utf8SequenceLength(p + i, size - i);
         if (length == 0) {
-            text.append(QChar(char16_t(0xDC00 + p[i])));
+            out[used++] = char16_t(0xDC00 + p[i]);
             ++i;
             continue;
         }
         // Decoded here rather than by Qt, which drops a byte-order mark that starts a
         // piece: every character the user gave is kept.
-        char32_t c = length == 1 ? p[i] : p[i] & (0xFF >> (length + 1));
+        char32_t c = p[i] & (0xFF >> (length + 1));
         for (int k = 1; k < length; ++k)
             c = (c << 6) | (p[i + k] & 0x3F);
         if (QChar::requiresSurrogates(c)) {
-            text.append(QChar(QChar::highSurrogate(c)));
-            text.append(QChar(QChar::lowSurrogate(c)));
+            out[used++] = QChar::highSurrogate(c);
+            out[used++] = QChar::lowSurrogate(c);
         } else {
-            text.append(QChar(char16_t(c)));
+            out[used++] = char16_t(c);
         }
         i += length;
     }
+    text.truncate(used);
     return text;
 }
 
