@@ -967,6 +967,35 @@ private slots:
         QTest::newRow("-platform missing its value") << QStringList{"-platform"} << true;
     }
 
+    // A long input meets the same reasons again and again, and many others once: each
+    // line's verdict names its own character or length, whatever came before it.
+    void eachLineHasItsOwnReason()
+    {
+        QByteArray input;
+        QByteArray expected;
+        for (char32_t c = 0x100; c < 0x250; ++c) {
+            if (c == 0x130)
+                continue; // its small letter is i, which Strict takes: another reason
+            const QString letter = QString::fromUcs4(&c, 1);
+            const int extra = int(c % 30);
+            const QString refused = letter + QStringLiteral("ab");
+            const QString tooLong = letter + QString(8 + extra, u'a');
+            input += (refused + u'\n' + tooLong + u'\n').toUtf8();
+            const QString code = QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+            expected += (refused + QStringLiteral("\tStrict\t") + letter + QStringLiteral(" (U+") + code
+                         + QStringLiteral(") not allowed\n") + tooLong + QStringLiteral("\tStrict\ttoo long: ")
+                         + QString::number(9 + extra) + QStringLiteral(" of 8 characters\n"))
+                            .toUtf8();
+        }
+        const Run result = runWithInput({"--check", "-t", "Strict", "-"}, input);
+        QCOMPARE(result.exitCode, 1);
+        const QList<QByteArray> got = result.out.split('\n');
+        const QList<QByteArray> wanted = expected.split('\n');
+        QCOMPARE(got.size(), wanted.size());
+        for (qsizetype k = 0; k < got.size(); ++k)
+            QCOMPARE(got[k], wanted[k]);
+    }
+
     // A seed stands in for the clock whatever its value, the edges of its range too: the
     // same seed gives the same bytes twice, and another seed other bytes.
     void seedsAtTheirEdges()
