@@ -59,6 +59,25 @@ void forEachCodePoint(const QString &text, F &&f)
     }
 }
 
+// A character's compatibility form in a reason: as it is where all of it shows, else
+// a character at a time, so a form of a space or of a lone accent is not lost at the
+// end of the line.
+QString shownForm(const QString &form)
+{
+    const QList<uint> codes = form.toUcs4();
+    bool shows = true;
+    for (qsizetype k = 0; k < codes.size() && shows; ++k) {
+        const char32_t c = char32_t(codes[k]);
+        shows = showsAlone(c) || (c == U' ' && k > 0 && k + 1 < codes.size());
+    }
+    if (shows)
+        return form;
+    QStringList parts;
+    for (const uint code : codes)
+        parts.append(shownCharacter(char32_t(code)));
+    return parts.join(u' ');
+}
+
 QString boundProblem(const LengthBound &bound, int length)
 {
     if (bound.max >= 0 && length > bound.max)
@@ -130,7 +149,7 @@ QString Target::characterProblem(char32_t c) const
     if (!compatibilityCharacters) {
         const QString form = compatibilityForm(c);
         if (!form.isEmpty())
-            return describeCharacter(c) + QStringLiteral(" not allowed: a compatibility form of ") + shownText(form);
+            return describeCharacter(c) + QStringLiteral(" not allowed: a compatibility form of ") + shownForm(form);
     }
     return QString();
 }
@@ -166,9 +185,11 @@ QString Target::firstProblem(const QString &text) const
             problem.clear();
         }
         if (maxMarks >= 0) {
+            // What draws nothing of its own (a variation selector, a joiner) between
+            // two marks leaves them on the same character.
             if (isDiacritic(c)) {
                 ++marks;
-            } else {
+            } else if (!isIgnorable(c)) {
                 marks = diacriticsIn(c);
                 base = c;
             }
@@ -382,6 +403,10 @@ std::optional<Target> parseTarget(const QString &text, const QString &path, QStr
             if (key == QLatin1String("name")) {
                 if (value.isEmpty())
                     return fail(number, QStringLiteral("the name is empty"));
+                // A name of fillers or marks alone would be an empty line in the menu.
+                const QList<uint> codes = value.toUcs4();
+                if (std::none_of(codes.begin(), codes.end(), [](uint c) { return showsAlone(char32_t(c)); }))
+                    return fail(number, QStringLiteral("the name shows nothing: %1").arg(shownText(value)));
                 target.name = value;
             } else if (key == QLatin1String("kind")) {
                 target.kind = value;

@@ -404,6 +404,10 @@ private slots:
                                                  << "bad.target: line 2: the length must read MIN-MAX, such as 3-16, not '9-3'";
         QTest::newRow("second length too large") << QByteArray("name: X\nsecond-length: -100001 UTF-8 bytes\n")
                                                  << "bad.target: line 2: a length may be at most 100000, not 100001";
+        QTest::newRow("a name of a filler alone") << QByteArray("name: \xe3\x85\xa4\n")
+                                                  << "bad.target: line 1: the name shows nothing: U+3164";
+        QTest::newRow("a name of marks alone") << QByteArray("name: \xcc\x81\xcc\x81\n")
+                                               << "bad.target: line 1: the name shows nothing: U+0301U+0301";
         QTest::newRow("twice") << QByteArray("name: X\nname: Y\n") << "bad.target: line 2: 'name' given twice";
         QTest::newRow("not utf-8") << QByteArray("name: \xff\xfe\n") << "bad.target: not UTF-8 text";
     }
@@ -453,6 +457,70 @@ private slots:
         QCOMPARE(target->firstProblem(text), problem);
     }
 
+    // A reason names what does not show by its code point, wherever it stands in it.
+    void reasonsShowEveryCharacter_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("problem");
+        const QString compatibility = QStringLiteral("compatibility-characters: no");
+        QTest::newRow("a form that is a space") << compatibility << QStringLiteral("Ni\u00a0ck")
+                                                << "U+00A0 not allowed: a compatibility form of U+0020";
+        QTest::newRow("an ideographic space") << compatibility << QStringLiteral("Nick\u3000")
+                                              << "U+3000 not allowed: a compatibility form of U+0020";
+        QTest::newRow("a form that starts with a space") << compatibility << QStringLiteral("Nick\u00a8")
+                                                         << QStringLiteral("\u00a8 (U+00A8) not allowed: a compatibility form of U+0020 U+0308");
+        QTest::newRow("a form that shows") << compatibility << QStringLiteral("\u2474Nick")
+                                           << QStringLiteral("\u2474 (U+2474) not allowed: a compatibility form of (1)");
+        QTest::newRow("a filler's form") << compatibility << QStringLiteral("Ni\u3164ck")
+                                         << "U+3164 not allowed: a compatibility form of U+1160";
+        QTest::newRow("a space first") << "not-first: blank" << " Nick" << "may not start with U+0020";
+        QTest::newRow("a filler last") << "not-last: blank" << QStringLiteral("Nick\u2800") << "may not end with U+2800";
+        QTest::newRow("two spaces") << "not-together: blank" << QStringLiteral("Ni\u00a0 ck") << "may not have U+00A0 next to U+0020";
+        QTest::newRow("a mark on a space") << "marks-per-character: 0" << QStringLiteral("Ni \u0301ck")
+                                           << "too many marks on U+0020: 1 of at most 0";
+    }
+    void reasonsShowEveryCharacter()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QString, text);
+        QFETCH(QString, problem);
+        QString error;
+        const std::optional<Target> target = parseTarget(QStringLiteral("name: T\n") + rules + u'\n', QStringLiteral("t.target"), &error);
+        QVERIFY2(target, qPrintable(error));
+        QCOMPARE(target->firstProblem(text), problem);
+    }
+
+    // Marks count on the character they sit on, whatever draws nothing between them.
+    void marksOnOneCharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("one") << QStringLiteral("Re\u0301ne") << "";
+        QTest::newRow("two") << QStringLiteral("Re\u0301\u0301ne") << "too many marks on e (U+0065): 2 of at most 1";
+        QTest::newRow("precomposed and one more") << QStringLiteral("R\u00e9\u0301ne")
+                                                  << QStringLiteral("too many marks on \u00e9 (U+00E9): 2 of at most 1");
+        QTest::newRow("a variation selector between") << QStringLiteral("Re\u0301\ufe0f\u0301ne")
+                                                      << "too many marks on e (U+0065): 2 of at most 1";
+        QTest::newRow("a grapheme joiner between") << QStringLiteral("Re\u0301\u034f\u0301ne")
+                                                   << "too many marks on e (U+0065): 2 of at most 1";
+        QTest::newRow("a joiner between") << QStringLiteral("Re\u0301\u200d\u0301ne")
+                                          << "too many marks on e (U+0065): 2 of at most 1";
+        QTest::newRow("one each side of a joiner") << QStringLiteral("e\u0301\u200de\u0301") << "";
+        QTest::newRow("marks first") << QStringLiteral("\u0301\u0301ab") << "too many marks at the start: 2 of at most 1";
+        QTest::newRow("a joined emoji") << QStringLiteral("\U0001F468\u200d\U0001F469\u200d\U0001F467") << "";
+    }
+    void marksOnOneCharacter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, problem);
+        QString error;
+        const std::optional<Target> target =
+            parseTarget(QStringLiteral("name: T\nallow: printable U+200D\nmarks-per-character: 1\n"), QStringLiteral("t.target"), &error);
+        QVERIFY2(target, qPrintable(error));
+        QCOMPARE(target->firstProblem(text), problem);
+    }
+
     // Every rule kind of the fixture refuses its own text alone: with its line removed
     // the same text fits. A rule that is read and then dropped fails its row.
     void everyRuleLine_data()
@@ -461,6 +529,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("problem");
         QTest::newRow("length") << "length" << "ab" << "too short: 2 of at least 3 characters";
+        QTest::newRow("length, its maximum") << "length" << "abcdefghijklm" << "too long: 13 of 12 characters";
         QTest::newRow("unit") << "unit" << QStringLiteral("ae\u0301") << "too short: 2 of at least 3 characters";
         QTest::newRow("second-length") << "second-length" << repeated(QStringLiteral("\u0435"), 9) << "too long: 18 of 16 bytes";
         QTest::newRow("allow") << "allow" << "ab%" << "% (U+0025) not allowed";
@@ -503,7 +572,8 @@ private slots:
     }
 
     // A link to something that is no plain file is refused at once, not waited on; a
-    // link to a file of another kind is refused without repeating what it holds.
+    // link to a file of another kind is refused without repeating what it holds; a
+    // folder of a target's name is refused, not passed over.
     void linksToOtherFiles()
     {
         QTemporaryDir dir;
@@ -516,6 +586,8 @@ private slots:
         const QString secretLink = dir.filePath(QStringLiteral("Accounts.target"));
         QVERIFY(QFile::link(secret, secretLink));
         writeFile(dir.filePath(QStringLiteral("Good.target")), "name: Good\n");
+        const QString folder = dir.filePath(QStringLiteral("Folder.target"));
+        QVERIFY(QDir().mkdir(folder));
 
         // Read on a thread of its own, so a read that waits for a writer fails here
         // instead of hanging the run.
@@ -531,6 +603,7 @@ private slots:
         QVERIFY2(done, "reading a link to a named pipe waited for a writer");
         QCOMPARE(list.errors, (QStringList{
                                   secretLink + QStringLiteral(": line 1: not a target file: no 'key: value' line of one here"),
+                                  folder + QStringLiteral(": a folder, not a target file"),
                                   pipeLink + QStringLiteral(": not a plain file (a pipe, a device or a socket)"),
                               }));
         QVERIFY(!list.errors.join(u'\n').contains(QLatin1String("secret:")));
