@@ -4,10 +4,12 @@
 
 #include <FileFixture.h>
 
+#include <QDate>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <future>
 
@@ -57,8 +59,15 @@ private slots:
         QVERIFY2(shipped().errors.isEmpty(), qPrintable(shipped().errors.join(u'\n')));
         QVERIFY2(shipped().targets.size() >= 20, qPrintable(QString::number(shipped().targets.size())));
         for (const Target &target : shipped().targets) {
-            QVERIFY2(target.source.startsWith(QLatin1String("https://")), qPrintable(target.name + QStringLiteral(": no source")));
-            QVERIFY2(!target.checked.isEmpty(), qPrintable(target.name + QStringLiteral(": no date checked")));
+            const QStringList pages = target.source.split(u' ', Qt::SkipEmptyParts);
+            QVERIFY2(!pages.isEmpty(), qPrintable(target.name + QStringLiteral(": no source")));
+            for (const QString &page : pages) {
+                const QUrl url(page, QUrl::StrictMode);
+                QVERIFY2(url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty(),
+                         qPrintable(target.name + QStringLiteral(": not an address: ") + page));
+            }
+            QVERIFY2(QDate::fromString(target.checked, Qt::ISODate).isValid(),
+                     qPrintable(target.name + QStringLiteral(": checked is no date: ") + target.checked));
             QVERIFY2(!target.kind.isEmpty(), qPrintable(target.name + QStringLiteral(": no kind")));
         }
     }
