@@ -162,6 +162,9 @@ private slots:
         QTest::newRow("youtube hebrew with latin") << youtube << QStringLiteral("\u05e9\u05dc\u05d5\u05ddab")
                                                    << "may not mix Hebrew with Latin: a (U+0061)";
         QTest::newRow("youtube hebrew, digits at the end") << youtube << QStringLiteral("\u05e9\u05dc\u05d5\u05dd123") << "";
+        QTest::newRow("youtube devanagari digit with latin") << youtube << QStringLiteral("abc\u0966")
+                                                            << QStringLiteral("may not mix Latin with Devanagari: \u0966 (U+0966)");
+        QTest::newRow("youtube devanagari digit with its letters") << youtube << QStringLiteral("\u0928\u093F\u0915\u0966") << "";
         QTest::newRow("youtube japanese") << youtube << QStringLiteral("\u3072\u3089\u304c\u306a\u6f22\u5b57") << "";
         QTest::newRow("youtube korean") << youtube << QStringLiteral("\ud55c\uad6d\u6f22\u5b57") << "";
         QTest::newRow("youtube fraktur") << youtube << QStringLiteral("-.._-\U0001D511\U0001D526\U0001D520\U0001D528-_..-")
