@@ -43,6 +43,15 @@ LetterTable styleTable(const QString &style)
     return table;
 }
 
+// A target of these rule lines finds this first problem in the text.
+void compareFirstProblem(const QString &rules, const QString &text, const QString &problem)
+{
+    QString error;
+    const std::optional<Target> target = parseTarget(QStringLiteral("name: T\n") + rules + u'\n', QStringLiteral("t.target"), &error);
+    QVERIFY2(target, qPrintable(error));
+    QCOMPARE(target->firstProblem(text), problem);
+}
+
 QString repeated(const QString &piece, int times)
 {
     return piece.repeated(times);
@@ -463,10 +472,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, text);
         QFETCH(QString, problem);
-        QString error;
-        const std::optional<Target> target = parseTarget(QStringLiteral("name: T\n") + line + u'\n', QStringLiteral("t.target"), &error);
-        QVERIFY2(target, qPrintable(error));
-        QCOMPARE(target->firstProblem(text), problem);
+        compareFirstProblem(line, text, problem);
     }
 
     // A reason names what does not show by its code point, wherever it stands in it.
@@ -497,10 +503,7 @@ private slots:
         QFETCH(QString, rules);
         QFETCH(QString, text);
         QFETCH(QString, problem);
-        QString error;
-        const std::optional<Target> target = parseTarget(QStringLiteral("name: T\n") + rules + u'\n', QStringLiteral("t.target"), &error);
-        QVERIFY2(target, qPrintable(error));
-        QCOMPARE(target->firstProblem(text), problem);
+        compareFirstProblem(rules, text, problem);
     }
 
     // Marks count on the character they sit on, whatever draws nothing between them.
@@ -526,11 +529,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, problem);
-        QString error;
-        const std::optional<Target> target =
-            parseTarget(QStringLiteral("name: T\nallow: printable U+200D\nmarks-per-character: 1\n"), QStringLiteral("t.target"), &error);
-        QVERIFY2(target, qPrintable(error));
-        QCOMPARE(target->firstProblem(text), problem);
+        compareFirstProblem(QStringLiteral("allow: printable U+200D\nmarks-per-character: 1"), text, problem);
     }
 
     // Every rule kind of the fixture refuses its own text alone: with its line removed
