@@ -78,6 +78,20 @@ QString shownForm(const QString &form)
     return parts.join(u' ');
 }
 
+// A file's path in a message: a control or format character in a file's name (an
+// escape, a line break) is written as its code point, so it drives no terminal and
+// breaks no line.
+QString shownPath(const QString &path)
+{
+    QString shown;
+    const QList<uint> codes = path.toUcs4();
+    for (const uint code : codes) {
+        const char32_t c = char32_t(code);
+        shown += isPrintable(c) ? QString::fromUcs4(&c, 1) : codeOf(c);
+    }
+    return shown;
+}
+
 QString boundProblem(const LengthBound &bound, int length)
 {
     if (bound.max >= 0 && length > bound.max)
@@ -366,8 +380,8 @@ std::optional<Target> parseTarget(const QString &text, const QString &path, QStr
     QStringList seen;
     auto fail = [&](int line, const QString &why) {
         if (error)
-            *error = line > 0 ? QStringLiteral("%1: line %2: %3").arg(path).arg(line).arg(why)
-                              : QStringLiteral("%1: %2").arg(path, why);
+            *error = line > 0 ? QStringLiteral("%1: line %2: %3").arg(shownPath(path)).arg(line).arg(why)
+                              : QStringLiteral("%1: %2").arg(shownPath(path), why);
         return std::nullopt;
     };
 
@@ -489,7 +503,7 @@ std::optional<Target> readTargetFile(const QString &path, QString *error)
     const FileBytes file = readFileBytes(QFile::encodeName(path), MaxTargetFileSize, FileKinds::RegularOnly);
     auto fail = [&](const QString &why) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(path, why);
+            *error = QStringLiteral("%1: %2").arg(shownPath(path), why);
         return std::nullopt;
     };
     switch (file.outcome) {

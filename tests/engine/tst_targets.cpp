@@ -622,6 +622,26 @@ private slots:
         QCOMPARE(list.targets.front().name, QStringLiteral("Good"));
     }
 
+    // A file's name with an escape, a bell or a line break in it is said by code point,
+    // whichever reason refuses the file.
+    void fileNamesShownPlainly()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("b\u001b[31m\nad.target")), "name: X\nlength: x\n");
+        const QString pipe = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(pipe, dir.filePath(QStringLiteral("p\u0007ipe.target"))));
+        writeFile(dir.filePath(QStringLiteral("Good \u00e9.target")), "name: Good\n");
+        const TargetList list = loadTargets({dir.path()});
+        QCOMPARE(list.errors,
+                 (QStringList{
+                     dir.filePath(QStringLiteral("bU+001B[31mU+000Aad.target: line 2: the length must read MIN-MAX, such as 3-16, not 'x'")),
+                     dir.filePath(QStringLiteral("pU+0007ipe.target: not a plain file (a pipe, a device or a socket)")),
+                 }));
+        QCOMPARE(list.targets.size(), std::size_t(1));
+        QCOMPARE(list.targets.front().file, dir.filePath(QStringLiteral("Good \u00e9.target")));
+    }
+
     // Character properties come from the current Unicode data (ICU), not Qt's tables.
     void currentUnicodeData()
     {
