@@ -54,10 +54,14 @@ bool isBlank(char32_t c)
     }
 }
 
+bool isIgnorable(char32_t c)
+{
+    return u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
 bool showsAlone(char32_t c)
 {
-    return isPrintable(c) && !isBlank(c) && (categoryMask(c) & MarkMask) == 0
-        && !u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    return isPrintable(c) && !isBlank(c) && (categoryMask(c) & MarkMask) == 0 && !isIgnorable(c);
 }
 
 bool isCapital(char32_t c)
@@ -72,7 +76,7 @@ char32_t toSmall(char32_t c)
 
 bool isDiacritic(char32_t c)
 {
-    return (categoryMask(c) & MarkMask) != 0 && !u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    return (categoryMask(c) & MarkMask) != 0 && !isIgnorable(c);
 }
 
 int diacriticsIn(char32_t c)

@@ -22,6 +22,8 @@ char32_t toSmall(char32_t c);
 // A combining mark (Mn, Mc, Me) that is a diacritic: variation selectors and the like,
 // which change how a character is drawn but put nothing on it, are not counted.
 bool isDiacritic(char32_t c);
+// Default-ignorable: drawn as nothing of its own (joiners, variation selectors, tags).
+bool isIgnorable(char32_t c);
 // The diacritics in the character's canonical decomposition: 1 for é, 2 for ệ.
 int diacriticsIn(char32_t c);
 // The character's compatibility form (NFKC) where it differs from the character

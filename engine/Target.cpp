@@ -59,6 +59,39 @@ void forEachCodePoint(const QString &text, F &&f)
     }
 }
 
+// A character's compatibility form in a reason: as it is where all of it shows, else
+// a character at a time, so a form of a space or of a lone accent is not lost at the
+// end of the line.
+QString shownForm(const QString &form)
+{
+    const QList<uint> codes = form.toUcs4();
+    bool shows = true;
+    for (qsizetype k = 0; k < codes.size() && shows; ++k) {
+        const char32_t c = char32_t(codes[k]);
+        shows = showsAlone(c) || (c == U' ' && k > 0 && k + 1 < codes.size());
+    }
+    if (shows)
+        return form;
+    QStringList parts;
+    for (const uint code : codes)
+        parts.append(shownCharacter(char32_t(code)));
+    return parts.join(u' ');
+}
+
+// A file's path in a message: a control or format character in a file's name (an
+// escape, a line break) is written as its code point, so it drives no terminal and
+// breaks no line.
+QString shownPath(const QString &path)
+{
+    QString shown;
+    const QList<uint> codes = path.toUcs4();
+    for (const uint code : codes) {
+        const char32_t c = char32_t(code);
+        shown += isPrintable(c) ? QString::fromUcs4(&c, 1) : codeOf(c);
+    }
+    return shown;
+}
+
 TargetProblem boundProblem(const LengthBound &bound, int length)
 {
     TargetProblem problem;
@@ -203,9 +236,11 @@ TargetProblem Target::problemIn(const TargetText &checked) const
             return problemOf(kind, c);
         const bool ascii = c < 0x80; // no marks, and a script only for letters
         if (maxMarks >= 0) {
+            // What draws nothing of its own (a variation selector, a joiner) between
+            // two marks leaves them on the same character.
             if (!ascii && isDiacritic(c)) {
                 ++marks;
-            } else {
+            } else if (ascii || !isIgnorable(c)) {
                 marks = ascii ? 0 : diacriticsIn(c);
                 base = c;
             }
@@ -280,7 +315,7 @@ QString Target::words(const TargetProblem &problem) const
     case TargetProblem::NotAllowed: return describeCharacter(c) + QStringLiteral(" not allowed");
     case TargetProblem::SmallLettersOnly: return describeCharacter(c) + QStringLiteral(" not allowed: small letters only");
     case TargetProblem::CompatibilityForm:
-        return describeCharacter(c) + QStringLiteral(" not allowed: a compatibility form of ") + shownText(compatibilityForm(c));
+        return describeCharacter(c) + QStringLiteral(" not allowed: a compatibility form of ") + shownForm(compatibilityForm(c));
     case TargetProblem::TooManyMarks:
         return (c != 0 ? QStringLiteral("too many marks on %1: ").arg(describeCharacter(c)) : QStringLiteral("too many marks at the start: "))
             + QStringLiteral("%1 of at most %2").arg(problem.count).arg(problem.limit);
@@ -419,8 +454,8 @@ std::optional<Target> parseTarget(const QString &text, const QString &path, QStr
     QStringList seen;
     auto fail = [&](int line, const QString &why) {
         if (error)
-            *error = line > 0 ? QStringLiteral("%1: line %2: %3").arg(path).arg(line).arg(why)
-                              : QStringLiteral("%1: %2").arg(path, why);
+            *error = line > 0 ? QStringLiteral("%1: line %2: %3").arg(shownPath(path)).arg(line).arg(why)
+                              : QStringLiteral("%1: %2").arg(shownPath(path), why);
         return std::nullopt;
     };
 
@@ -456,6 +491,10 @@ std::optional<Target> parseTarget(const QString &text, const QString &path, QStr
             if (key == QLatin1String("name")) {
                 if (value.isEmpty())
                     return fail(number, QStringLiteral("the name is empty"));
+                // A name of fillers or marks alone would be an empty line in the menu.
+                const QList<uint> codes = value.toUcs4();
+                if (std::none_of(codes.begin(), codes.end(), [](uint c) { return showsAlone(char32_t(c)); }))
+                    return fail(number, QStringLiteral("the name shows nothing: %1").arg(shownText(value)));
                 target.name = value;
             } else if (key == QLatin1String("kind")) {
                 target.kind = value;
@@ -538,7 +577,7 @@ std::optional<Target> readTargetFile(const QString &path, QString *error)
     const FileBytes file = readFileBytes(QFile::encodeName(path), MaxTargetFileSize, FileKinds::RegularOnly);
     auto fail = [&](const QString &why) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(path, why);
+            *error = QStringLiteral("%1: %2").arg(shownPath(path), why);
         return std::nullopt;
     };
     switch (file.outcome) {

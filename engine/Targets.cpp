@@ -28,10 +28,10 @@ TargetList loadTargets(const QStringList &folders)
     TargetList list;
     for (const QString &folder : folders) {
         const QDir dir(folder);
-        // Pipes, devices and broken links too, so they are refused with a reason, not
-        // passed over in silence.
-        const QStringList files =
-            dir.entryList({QStringLiteral("*") + Extension}, QDir::Files | QDir::System, QDir::Name);
+        // Folders, pipes, devices and broken links too, so they are refused with a
+        // reason, not passed over in silence.
+        const QStringList files = dir.entryList({QStringLiteral("*") + Extension},
+                                                QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
         for (const QString &file : files) {
             QString error;
             std::optional<Target> target = readTargetFile(dir.filePath(file), &error);

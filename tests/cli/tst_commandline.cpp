@@ -1000,7 +1000,8 @@ private slots:
     // same seed gives the same bytes twice, and another seed other bytes.
     void seedsAtTheirEdges()
     {
-        const QStringList seeds{"0", "1", "18446744073709551615"};
+        // 4294967295 beside the largest: a seed cut to 32 bits would give the same.
+        const QStringList seeds{"0", "1", "4294967295", "18446744073709551615"};
         QMap<QString, QByteArray> outputs;
         for (const QString &seed : seeds) {
             const QStringList arguments{"--seed", seed, "-w", "0", "-n", "50", "Nick"};

@@ -4,10 +4,12 @@
 
 #include <FileFixture.h>
 
+#include <QDate>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <future>
 
@@ -41,6 +43,15 @@ LetterTable styleTable(const QString &style)
     return table;
 }
 
+// A target of these rule lines finds this first problem in the text.
+void compareFirstProblem(const QString &rules, const QString &text, const QString &problem)
+{
+    QString error;
+    const std::optional<Target> target = parseTarget(QStringLiteral("name: T\n") + rules + u'\n', QStringLiteral("t.target"), &error);
+    QVERIFY2(target, qPrintable(error));
+    QCOMPARE(target->firstProblem(text), problem);
+}
+
 QString repeated(const QString &piece, int times)
 {
     return piece.repeated(times);
@@ -57,8 +68,15 @@ private slots:
         QVERIFY2(shipped().errors.isEmpty(), qPrintable(shipped().errors.join(u'\n')));
         QVERIFY2(shipped().targets.size() >= 20, qPrintable(QString::number(shipped().targets.size())));
         for (const Target &target : shipped().targets) {
-            QVERIFY2(target.source.startsWith(QLatin1String("https://")), qPrintable(target.name + QStringLiteral(": no source")));
-            QVERIFY2(!target.checked.isEmpty(), qPrintable(target.name + QStringLiteral(": no date checked")));
+            const QStringList pages = target.source.split(u' ', Qt::SkipEmptyParts);
+            QVERIFY2(!pages.isEmpty(), qPrintable(target.name + QStringLiteral(": no source")));
+            for (const QString &page : pages) {
+                const QUrl url(page, QUrl::StrictMode);
+                QVERIFY2(url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty(),
+                         qPrintable(target.name + QStringLiteral(": not an address: ") + page));
+            }
+            QVERIFY2(QDate::fromString(target.checked, Qt::ISODate).isValid(),
+                     qPrintable(target.name + QStringLiteral(": checked is no date: ") + target.checked));
             QVERIFY2(!target.kind.isEmpty(), qPrintable(target.name + QStringLiteral(": no kind")));
         }
     }
@@ -153,6 +171,9 @@ private slots:
         QTest::newRow("youtube hebrew with latin") << youtube << QStringLiteral("\u05e9\u05dc\u05d5\u05ddab")
                                                    << "may not mix Hebrew with Latin: a (U+0061)";
         QTest::newRow("youtube hebrew, digits at the end") << youtube << QStringLiteral("\u05e9\u05dc\u05d5\u05dd123") << "";
+        QTest::newRow("youtube devanagari digit with latin") << youtube << QStringLiteral("abc\u0966")
+                                                            << QStringLiteral("may not mix Latin with Devanagari: \u0966 (U+0966)");
+        QTest::newRow("youtube devanagari digit with its letters") << youtube << QStringLiteral("\u0928\u093F\u0915\u0966") << "";
         QTest::newRow("youtube japanese") << youtube << QStringLiteral("\u3072\u3089\u304c\u306a\u6f22\u5b57") << "";
         QTest::newRow("youtube korean") << youtube << QStringLiteral("\ud55c\uad6d\u6f22\u5b57") << "";
         QTest::newRow("youtube fraktur") << youtube << QStringLiteral("-.._-\U0001D511\U0001D526\U0001D520\U0001D528-_..-")
@@ -404,6 +425,10 @@ private slots:
                                                  << "bad.target: line 2: the length must read MIN-MAX, such as 3-16, not '9-3'";
         QTest::newRow("second length too large") << QByteArray("name: X\nsecond-length: -100001 UTF-8 bytes\n")
                                                  << "bad.target: line 2: a length may be at most 100000, not 100001";
+        QTest::newRow("a name of a filler alone") << QByteArray("name: \xe3\x85\xa4\n")
+                                                  << "bad.target: line 1: the name shows nothing: U+3164";
+        QTest::newRow("a name of marks alone") << QByteArray("name: \xcc\x81\xcc\x81\n")
+                                               << "bad.target: line 1: the name shows nothing: U+0301U+0301";
         QTest::newRow("twice") << QByteArray("name: X\nname: Y\n") << "bad.target: line 2: 'name' given twice";
         QTest::newRow("not utf-8") << QByteArray("name: \xff\xfe\n") << "bad.target: not UTF-8 text";
     }
@@ -447,10 +472,64 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, text);
         QFETCH(QString, problem);
-        QString error;
-        const std::optional<Target> target = parseTarget(QStringLiteral("name: T\n") + line + u'\n', QStringLiteral("t.target"), &error);
-        QVERIFY2(target, qPrintable(error));
-        QCOMPARE(target->firstProblem(text), problem);
+        compareFirstProblem(line, text, problem);
+    }
+
+    // A reason names what does not show by its code point, wherever it stands in it.
+    void reasonsShowEveryCharacter_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("problem");
+        const QString compatibility = QStringLiteral("compatibility-characters: no");
+        QTest::newRow("a form that is a space") << compatibility << QStringLiteral("Ni\u00a0ck")
+                                                << "U+00A0 not allowed: a compatibility form of U+0020";
+        QTest::newRow("an ideographic space") << compatibility << QStringLiteral("Nick\u3000")
+                                              << "U+3000 not allowed: a compatibility form of U+0020";
+        QTest::newRow("a form that starts with a space") << compatibility << QStringLiteral("Nick\u00a8")
+                                                         << QStringLiteral("\u00a8 (U+00A8) not allowed: a compatibility form of U+0020 U+0308");
+        QTest::newRow("a form that shows") << compatibility << QStringLiteral("\u2474Nick")
+                                           << QStringLiteral("\u2474 (U+2474) not allowed: a compatibility form of (1)");
+        QTest::newRow("a filler's form") << compatibility << QStringLiteral("Ni\u3164ck")
+                                         << "U+3164 not allowed: a compatibility form of U+1160";
+        QTest::newRow("a space first") << "not-first: blank" << " Nick" << "may not start with U+0020";
+        QTest::newRow("a filler last") << "not-last: blank" << QStringLiteral("Nick\u2800") << "may not end with U+2800";
+        QTest::newRow("two spaces") << "not-together: blank" << QStringLiteral("Ni\u00a0 ck") << "may not have U+00A0 next to U+0020";
+        QTest::newRow("a mark on a space") << "marks-per-character: 0" << QStringLiteral("Ni \u0301ck")
+                                           << "too many marks on U+0020: 1 of at most 0";
+    }
+    void reasonsShowEveryCharacter()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QString, text);
+        QFETCH(QString, problem);
+        compareFirstProblem(rules, text, problem);
+    }
+
+    // Marks count on the character they sit on, whatever draws nothing between them.
+    void marksOnOneCharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("one") << QStringLiteral("Re\u0301ne") << "";
+        QTest::newRow("two") << QStringLiteral("Re\u0301\u0301ne") << "too many marks on e (U+0065): 2 of at most 1";
+        QTest::newRow("precomposed and one more") << QStringLiteral("R\u00e9\u0301ne")
+                                                  << QStringLiteral("too many marks on \u00e9 (U+00E9): 2 of at most 1");
+        QTest::newRow("a variation selector between") << QStringLiteral("Re\u0301\ufe0f\u0301ne")
+                                                      << "too many marks on e (U+0065): 2 of at most 1";
+        QTest::newRow("a grapheme joiner between") << QStringLiteral("Re\u0301\u034f\u0301ne")
+                                                   << "too many marks on e (U+0065): 2 of at most 1";
+        QTest::newRow("a joiner between") << QStringLiteral("Re\u0301\u200d\u0301ne")
+                                          << "too many marks on e (U+0065): 2 of at most 1";
+        QTest::newRow("one each side of a joiner") << QStringLiteral("e\u0301\u200de\u0301") << "";
+        QTest::newRow("marks first") << QStringLiteral("\u0301\u0301ab") << "too many marks at the start: 2 of at most 1";
+        QTest::newRow("a joined emoji") << QStringLiteral("\U0001F468\u200d\U0001F469\u200d\U0001F467") << "";
+    }
+    void marksOnOneCharacter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, problem);
+        compareFirstProblem(QStringLiteral("allow: printable U+200D\nmarks-per-character: 1"), text, problem);
     }
 
     // Every rule kind of the fixture refuses its own text alone: with its line removed
@@ -461,6 +540,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("problem");
         QTest::newRow("length") << "length" << "ab" << "too short: 2 of at least 3 characters";
+        QTest::newRow("length, its maximum") << "length" << "abcdefghijklm" << "too long: 13 of 12 characters";
         QTest::newRow("unit") << "unit" << QStringLiteral("ae\u0301") << "too short: 2 of at least 3 characters";
         QTest::newRow("second-length") << "second-length" << repeated(QStringLiteral("\u0435"), 9) << "too long: 18 of 16 bytes";
         QTest::newRow("allow") << "allow" << "ab%" << "% (U+0025) not allowed";
@@ -503,7 +583,8 @@ private slots:
     }
 
     // A link to something that is no plain file is refused at once, not waited on; a
-    // link to a file of another kind is refused without repeating what it holds.
+    // link to a file of another kind is refused without repeating what it holds; a
+    // folder of a target's name is refused, not passed over.
     void linksToOtherFiles()
     {
         QTemporaryDir dir;
@@ -516,6 +597,8 @@ private slots:
         const QString secretLink = dir.filePath(QStringLiteral("Accounts.target"));
         QVERIFY(QFile::link(secret, secretLink));
         writeFile(dir.filePath(QStringLiteral("Good.target")), "name: Good\n");
+        const QString folder = dir.filePath(QStringLiteral("Folder.target"));
+        QVERIFY(QDir().mkdir(folder));
 
         // Read on a thread of its own, so a read that waits for a writer fails here
         // instead of hanging the run.
@@ -531,11 +614,32 @@ private slots:
         QVERIFY2(done, "reading a link to a named pipe waited for a writer");
         QCOMPARE(list.errors, (QStringList{
                                   secretLink + QStringLiteral(": line 1: not a target file: no 'key: value' line of one here"),
+                                  folder + QStringLiteral(": a folder, not a target file"),
                                   pipeLink + QStringLiteral(": not a plain file (a pipe, a device or a socket)"),
                               }));
         QVERIFY(!list.errors.join(u'\n').contains(QLatin1String("secret:")));
         QCOMPARE(list.targets.size(), std::size_t(1));
         QCOMPARE(list.targets.front().name, QStringLiteral("Good"));
+    }
+
+    // A file's name with an escape, a bell or a line break in it is said by code point,
+    // whichever reason refuses the file.
+    void fileNamesShownPlainly()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("b\u001b[31m\nad.target")), "name: X\nlength: x\n");
+        const QString pipe = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(pipe, dir.filePath(QStringLiteral("p\u0007ipe.target"))));
+        writeFile(dir.filePath(QStringLiteral("Good \u00e9.target")), "name: Good\n");
+        const TargetList list = loadTargets({dir.path()});
+        QCOMPARE(list.errors,
+                 (QStringList{
+                     dir.filePath(QStringLiteral("bU+001B[31mU+000Aad.target: line 2: the length must read MIN-MAX, such as 3-16, not 'x'")),
+                     dir.filePath(QStringLiteral("pU+0007ipe.target: not a plain file (a pipe, a device or a socket)")),
+                 }));
+        QCOMPARE(list.targets.size(), std::size_t(1));
+        QCOMPARE(list.targets.front().file, dir.filePath(QStringLiteral("Good \u00e9.target")));
     }
 
     // Character properties come from the current Unicode data (ICU), not Qt's tables.
