@@ -86,6 +86,9 @@ QString writeVariants(Utf8Output &out, const QString &nick, const Request &reque
     const VariantMaker &drawing = heardMaker ? *heardMaker : maker;
     const QString problem = drawing.problem(nick, request.decoration, random);
     if (!problem.isEmpty()) {
+        // With systems or the voice as well, the reason may be theirs: the nick may fit.
+        if (request.target && (request.shownOn || request.heardAsNick))
+            return QStringLiteral("no variant of '%1' can be made for %2: %3").arg(nick, request.target->name, problem);
         if (request.target)
             return QStringLiteral("'%1' cannot fit %2: %3").arg(nick, request.target->name, problem);
         if (request.shownOn && request.heardAsNick)

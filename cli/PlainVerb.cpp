@@ -1,5 +1,5 @@
 // --plain: each text read back as plain text, first with the table -s or --letters
-// names, which made it.
+// names, which made it. --heard reads the same way.
 #include "Inputs.h"
 #include "Messages.h"
 #include "ParsedOptions.h"
@@ -8,21 +8,33 @@
 
 #include <optional>
 
-int readPlain(const ParsedOptions &options)
+std::optional<PlainReader> plainReaderFrom(const ParsedOptions &options, int *status)
 {
     std::optional<LetterTable> maker;
     if (options.isSet(OptionId::Style) || options.isSet(OptionId::Letters)) {
-        int status = ExitDone;
-        const std::optional<LetterSource> source = letterSourceFrom(options, &status);
+        const std::optional<LetterSource> source = letterSourceFrom(options, status);
         if (!source)
-            return status;
-        if (source->fromStandardInput && textsFromStandardInput(options.positional()))
-            return usageError(QStringLiteral("standard input cannot hold both the letter file and the texts"));
+            return std::nullopt;
+        if (source->fromStandardInput && textsFromStandardInput(options.positional())) {
+            *status = usageError(QStringLiteral("standard input cannot hold both the letter file and the texts"));
+            return std::nullopt;
+        }
         maker.emplace();
-        if (!loadLetterSource(*maker, *source))
-            return ExitFileFailure;
+        if (!loadLetterSource(*maker, *source)) {
+            *status = ExitFileFailure;
+            return std::nullopt;
+        }
     }
-    const PlainReader reader = programPlainReader(maker ? &*maker : nullptr);
+    return programPlainReader(maker ? &*maker : nullptr);
+}
+
+int readPlain(const ParsedOptions &options)
+{
+    int status = ExitDone;
+    const std::optional<PlainReader> reading = plainReaderFrom(options, &status);
+    if (!reading)
+        return status;
+    const PlainReader &reader = *reading;
     Utf8Output out(stdout);
     const int read = forEachText(options.positional(), [&](const QString &text) {
         out.appendVisible(reader.read(text));

@@ -31,7 +31,11 @@ int hearTexts(const ParsedOptions &options)
         printError(voiceNotAvailable(voice));
         return ExitFileFailure;
     }
-    const PlainReader reader = programPlainReader();
+    int status = ExitDone;
+    const std::optional<PlainReader> reading = plainReaderFrom(options, &status);
+    if (!reading)
+        return status;
+    const PlainReader &reader = *reading;
     bool allHeard = true;
     bool voiceFailed = false;
     Utf8Output out(stdout);

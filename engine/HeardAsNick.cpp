@@ -30,8 +30,13 @@ LetterTable emptyLike(const LetterTable &table)
 
 } // namespace
 
-HeardAsNick::HeardAsNick(Voice &voice, const QString &nick, const LetterTable &table, const DecorationPair *own)
-    : m_voice(voice), m_nick(nick)
+namespace {
+const QString Stopped = QStringLiteral("the voice was not asked to the end");
+} // namespace
+
+HeardAsNick::HeardAsNick(Voice &voice, const QString &nick, const LetterTable &table, const DecorationPair *own,
+                         std::function<bool()> goOn)
+    : m_voice(voice), m_nick(nick), m_goOn(std::move(goOn))
 {
     const QString unavailable = voice.problem();
     if (!unavailable.isEmpty()) {
@@ -59,7 +64,7 @@ HeardAsNick::HeardAsNick(Voice &voice, const QString &nick, const LetterTable &t
         if (!ModifyNick(nick, probe, pick).contains(u'\u0001'))
             return;
         const qsizetype drawable = drawableLookAlikes(pieces);
-        for (qsizetype k = 0; k < drawable; ++k) {
+        for (qsizetype k = 0; k < drawable && goingOn(); ++k) {
             const QString &piece = pieces.at(k);
             if (piece.isEmpty() || m_kept.contains(piece))
                 continue;
@@ -85,10 +90,16 @@ HeardAsNick::HeardAsNick(Voice &voice, const QString &nick, const LetterTable &t
         const QString left(QChar{c});
         if (m_kept.contains(left))
             continue;
+        if (!goingOn())
+            break;
         if (heard(left + nick + MirrorWeird(left)))
             m_kept.insert(left);
         else
             m_refused.insert(left);
+    }
+    if (m_stopped) {
+        m_nickProblem = Stopped;
+        return;
     }
     m_refused.subtract(m_kept);
     // The nick's own characters and the user's own decorations are the user's choice:
@@ -107,7 +118,16 @@ QString HeardAsNick::problem(const QString &variant) const
 {
     if (!m_nickProblem.isEmpty())
         return m_nickProblem;
+    if (!goingOn())
+        return Stopped;
     return heard(variant) ? QString() : QStringLiteral("a screen reader's voice spells out '%1'").arg(variant);
+}
+
+bool HeardAsNick::goingOn() const
+{
+    if (!m_stopped && m_goOn && !m_goOn())
+        m_stopped = true;
+    return !m_stopped;
 }
 
 bool HeardAsNick::said(const QString &lookAlike) const

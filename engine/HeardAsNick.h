@@ -18,18 +18,23 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 class Voice;
 
 class HeardAsNick final : public VariantFilter
 {
 public:
     // table: the look-alikes the nick draws from; own: the user's own decorations, when
-    // the variants take them.
-    HeardAsNick(Voice &voice, const QString &nick, const LetterTable &table, const DecorationPair *own = nullptr);
+    // the variants take them. goOn, when given, is called between the questions to
+    // the voice (a window lets its events run there: a long nick takes many seconds);
+    // once it returns false, nothing more is asked and every variant is refused.
+    HeardAsNick(Voice &voice, const QString &nick, const LetterTable &table, const DecorationPair *own = nullptr,
+                std::function<bool()> goOn = {});
 
     // Why no variant of the nick can be heard as it, whatever is drawn: the voice is not
-    // available, the nick is written backwards, or the user's own decorations are
-    // spelled out. Empty when the draw may find some.
+    // available, the nick is written backwards, the user's own decorations are spelled
+    // out, or goOn stopped the asking. Empty when the draw may find some.
     const QString &nickProblem() const { return m_nickProblem; }
 
     // Refuses the look-alikes and decoration characters the voice did not hear as the
@@ -39,11 +44,15 @@ public:
     QString problem(const QString &variant) const override;
 
 private:
+    // Whether to ask the voice on: false from the first time goOn says so.
+    bool goingOn() const;
     bool said(const QString &lookAlike) const;
     bool heard(const QString &variant) const;
 
     Voice &m_voice;
     QString m_nick;
+    std::function<bool()> m_goOn;
+    mutable bool m_stopped = false;
     QString m_nickProblem;
     QSet<QString> m_kept;    // heard as the nick
     QSet<QString> m_refused; // asked about and spelled out, never kept

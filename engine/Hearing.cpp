@@ -13,6 +13,15 @@ namespace {
 constexpr double LongestStretch = 1.5;
 constexpr double ShortestStretch = 0.5;
 
+// A note asks the voice about variants of up to this many characters. One of thousands,
+// which no place takes as a name, would keep the window waiting seconds for its note.
+constexpr qsizetype LongestNoted = 1000;
+
+qsizetype characterCount(const QString &text)
+{
+    return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return !c.isLowSurrogate(); });
+}
+
 QString tenths(double seconds)
 {
     return numberText(std::round(seconds * 10) / 10);
@@ -79,6 +88,9 @@ QString verdictName(Verdict verdict)
 
 QString hearingNote(Voice &voice, const QString &variant, const QString &nick)
 {
+    if (characterCount(variant) > LongestNoted)
+        return QStringLiteral("A screen reader's voice is not asked about a variant of more than %1 characters")
+            .arg(LongestNoted);
     const std::optional<Hearing> hearing = hear(voice, variant, nick);
     if (!hearing)
         return QStringLiteral("A screen reader's voice is not available: ") + voice.problem();

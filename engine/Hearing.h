@@ -37,5 +37,6 @@ QString verdictName(Verdict verdict);
 
 // The variant's note line: "A screen reader's voice says it in 7.1 s, spelled out (the
 // nick alone: 0.7 s)", tenths of a second in the user's regional format; or why the
-// voice is not available.
+// voice is not available; or, for a variant of more than 1000 characters, that the
+// voice is not asked.
 QString hearingNote(Voice &voice, const QString &variant, const QString &nick);

@@ -134,13 +134,18 @@ private slots:
         QTest::newRow("Bold, Android 7.1") << QStringList{"-s", "Bold"} << "Android 7.1" << "";
         QTest::newRow("Mixed, old phones, a target")
             << QStringList{"-s", "Mixed", "-t", "Discord nickname"} << "Android 5.0,iOS 12" << "Discord nickname";
+        // Both filters and a target: every variant passes all three.
+        QTest::newRow("Mixed, old phones, a target, heard as the nick")
+            << QStringList{"-s", "Mixed", "-t", "Discord nickname", "--heard-as-nick"} << "Android 7.1,iOS 12"
+            << "Discord nickname";
     }
     void variantsShowOnEverySystemNamed()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, systems);
         QFETCH(QString, target);
-        const Run result = run(arguments + QStringList{"-n", "300", "--shown-on", systems, QStringLiteral("Zo\u00EB Nick 42")});
+        const QString nick = QStringLiteral("Zo\u00EB Nick 42");
+        const Run result = run(arguments + QStringList{"-n", "300", "--shown-on", systems, nick});
         QCOMPARE(result.err, QString());
         QCOMPARE(result.exitCode, 0);
         QStringList variants = result.out.split(u'\n');
@@ -159,6 +164,11 @@ private slots:
             }
             const QString misfit = rules ? rules->firstProblem(variant) : QString();
             QVERIFY2(misfit.isEmpty(), qPrintable(variant + ": " + misfit));
+            if (arguments.contains(QStringLiteral("--heard-as-nick"))) {
+                const std::optional<Hearing> hearing = hear(Voice::program(), variant, nick);
+                QVERIFY(hearing);
+                QVERIFY2(hearing->verdict == Verdict::AsTheNick, qPrintable(variant + QStringLiteral(": spelled out")));
+            }
         }
     }
 
@@ -171,6 +181,17 @@ private slots:
                                            << QStringLiteral("Zorbel2: 'Zo\uA7AF' cannot show whole: \uA7AF (U+A7AF) "
                                                              "shows as a box on Android 16\n")
                                            << 1;
+        // The nick fits the target; what stops it is the systems'.
+        QTest::newRow("a nick that boxes, with a target")
+            << QStringList{"--shown-on", "Android 16", "-t", "Discord nickname", QStringLiteral("Zo\uA7AF")}
+            << QStringLiteral("Zorbel2: no variant of 'Zo\uA7AF' can be made for Discord nickname: \uA7AF (U+A7AF) "
+                              "shows as a box on Android 16\n")
+            << 1;
+        QTest::newRow("a nick too long for the target, with systems")
+            << QStringList{"--shown-on", "Android 16", "-t", "Epic Games display name", "ThisNickIsFarTooLong"}
+            << QStringLiteral("Zorbel2: no variant of 'ThisNickIsFarTooLong' can be made for Epic Games display name: "
+                              "too long: 20 of 16 characters\n")
+            << 1;
         QTest::newRow("your own left side") << QStringList{"--shown-on", "Android 7.1", "-l", QStringLiteral("\U0001D400"), "Nick"}
                                             << QStringLiteral("Zorbel2: 'Nick' cannot show whole: left side: \U0001D400 "
                                                               "(U+1D400) shows as a box on Android 7.1\n")
@@ -193,6 +214,32 @@ private slots:
         QCOMPARE(result.out, QString());
         QCOMPARE(result.err, err);
         QCOMPARE(result.exitCode, exitCode);
+    }
+
+    // The viewer files are read only when systems are asked for: a file of the user's
+    // that is refused is said by such a run alone.
+    void viewerFilesReadOnlyWhenAskedFor_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("variants") << QStringList{"-n", "3", "-s", "Mixed", "Nick"} << false;
+        QTest::newRow("variants for a target, heard as the nick")
+            << QStringList{"-n", "3", "-t", "Discord nickname", "--heard-as-nick", "Nick"} << false;
+        QTest::newRow("checked for a target") << QStringList{"--check", "-t", "Discord nickname", "Nick"} << false;
+        QTest::newRow("variants for a phone") << QStringList{"-n", "3", "--shown-on", "Android 8.0", "Nick"} << true;
+        QTest::newRow("the list") << QStringList{"--list-viewers"} << true;
+    }
+    void viewerFilesReadOnlyWhenAskedFor()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, read);
+        QVERIFY(QDir(m_data.path()).mkpath(QStringLiteral("Zorbel2/viewers")));
+        const QString broken = m_data.filePath(QStringLiteral("Zorbel2/viewers/broken.viewer"));
+        writeFile(broken, "name: Broken\n");
+        const Run result = run(arguments);
+        QVERIFY(QFile::remove(broken));
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.err.contains(QLatin1String("viewer file refused: ")), read);
     }
 
     // This computer's fonts are asked only when this computer is named: with a font

@@ -112,6 +112,34 @@ private slots:
         QCOMPARE(fields[3], verdict);
     }
 
+    // Told the table that made a text (-s, --letters), --heard weighs it against the
+    // reading with that table, as --plain reads: Classic's 4 and 3 are its A and E then.
+    void heardWithTheTableThatMadeIt_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("told nothing: reads as itself") << QStringList{"--heard", "Sc4rl3t"} << "as the nick";
+        QTest::newRow("told Classic") << QStringList{"--heard", "-s", "Classic", "Sc4rl3t"} << "spelled out";
+        QTest::newRow("told Classic, from standard input") << QStringList{"--heard", "-s", "classic", "-"} << "spelled out";
+    }
+    void heardWithTheTableThatMadeIt()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, verdict);
+        const Run r = run(arguments, "Sc4rl3t\n");
+        QCOMPARE(r.err, QByteArray());
+        const QStringList fields = r.out.trimmed().split(u'\t');
+        QCOMPARE(fields.size(), 4);
+        QCOMPARE(fields[0], QStringLiteral("Sc4rl3t"));
+        QCOMPARE(fields[3], verdict);
+        QCOMPARE(r.exitCode, verdict == QLatin1String("as the nick") ? 0 : 1);
+        // Its reading, against which it is weighed, is the one --plain gives.
+        const Run plain = run(QStringList{"--plain"} + arguments.mid(1), "Sc4rl3t\n");
+        const std::optional<Utterance> reading = Voice::program().measure(plain.out.trimmed());
+        QVERIFY(reading);
+        QVERIFY2(qAbs(fields[2].toDouble() - reading->seconds) < 0.06, qPrintable(fields[2] + " for " + plain.out));
+    }
+
     void heardReadsStandardInput_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -162,6 +162,26 @@ private slots:
         QCOMPARE(heard.nickProblem(), QString());
     }
 
+    // goOn is asked between the questions to the voice; once it says stop, nothing more
+    // is asked and nothing is heard as the nick, not even the nick.
+    void stopsWhenTold()
+    {
+        const LetterTable mixed = style(QStringLiteral("Mixed"));
+        int asked = 0;
+        const HeardAsNick whole(Voice::program(), Nick, mixed, nullptr, [&] { return ++asked > 0; });
+        QCOMPARE(whole.nickProblem(), QString());
+        QVERIFY2(asked > 100, qPrintable(QString::number(asked)));
+        QCOMPARE(whole.problem(Nick), QString());
+
+        int calls = 0;
+        const int stopAt = asked / 2;
+        const HeardAsNick stopped(Voice::program(), Nick, mixed, nullptr, [&] { return ++calls < stopAt; });
+        QCOMPARE(calls, stopAt);
+        QCOMPARE(stopped.nickProblem(), QStringLiteral("the voice was not asked to the end"));
+        QCOMPARE(stopped.problem(Nick), stopped.nickProblem());
+        QCOMPARE(calls, stopAt);
+    }
+
     void withoutTheVoice()
     {
         Voice missing(QStringLiteral("zorbel2-no-such-speech"));
@@ -177,12 +197,17 @@ private slots:
         QTest::addColumn<QString>("nick");
         QTest::addColumn<int>("width"); // -1: the user's own pair; 0: random widths
         QTest::addColumn<bool>("target");
-        QTest::newRow("Classic, 5 a side") << "" << "Scarlet" << 5 << false;
-        QTest::newRow("Classic, random widths") << "" << "Nick" << 0 << false;
-        QTest::newRow("Mixed, 3 a side") << "Mixed" << "Scarlet" << 3 << false;
-        QTest::newRow("Zalgo, your own pair") << "Zalgo" << "Scarlet" << -1 << false;
-        QTest::newRow("Strikethrough, for a target") << "Strikethrough" << "Scarlet" << 2 << true;
-        QTest::newRow("Mixed, for a target") << "Mixed" << "Quiet Fox" << 4 << true;
+        QTest::addColumn<QString>("shownOn"); // a viewer file's lines, or none
+        QTest::newRow("Classic, 5 a side") << "" << "Scarlet" << 5 << false << "";
+        QTest::newRow("Classic, random widths") << "" << "Nick" << 0 << false << "";
+        QTest::newRow("Mixed, 3 a side") << "Mixed" << "Scarlet" << 3 << false << "";
+        QTest::newRow("Zalgo, your own pair") << "Zalgo" << "Scarlet" << -1 << false << "";
+        QTest::newRow("Strikethrough, for a target") << "Strikethrough" << "Scarlet" << 2 << true << "";
+        QTest::newRow("Mixed, for a target") << "Mixed" << "Quiet Fox" << 4 << true << "";
+        // Both filters and a target: a system that draws Latin letters and their marks
+        // but neither the combining long stroke nor the underline.
+        QTest::newRow("Mixed, for a target, shown on a system")
+            << "Mixed" << "Scarlet" << 3 << true << "name: Latin only\nshows: 20-7E A0-24F 300-331 333-335 337-36F\n";
     }
 
     void everyVariantHeard()
@@ -191,6 +216,7 @@ private slots:
         QFETCH(QString, nick);
         QFETCH(int, width);
         QFETCH(bool, target);
+        QFETCH(QString, shownOn);
         LetterTable table;
         if (style.isEmpty())
             QVERIFY(loadLetterTable(table, QStringLiteral(ZORBEL2_LETTERS_DAT)).filled > 0);
@@ -205,7 +231,16 @@ private slots:
                                     : width > 0 ? DecorationRule::ofWidth(width)
                                                 : DecorationRule::ofRandomWidth();
         const HeardAsNick heard(Voice::program(), nick, table, rule.pair());
-        const VariantMaker maker(table, target ? &*rules : nullptr, {&heard});
+        std::optional<ShownOn> shown;
+        if (!shownOn.isEmpty()) {
+            const std::optional<ViewerSystem> system = parseViewer(shownOn, QStringLiteral("latin.viewer"), &error);
+            QVERIFY2(system, qPrintable(error));
+            shown.emplace(std::vector<ViewerSystem>{*system});
+        }
+        std::vector<const VariantFilter *> filters{&heard};
+        if (shown)
+            filters.insert(filters.begin(), &*shown);
+        const VariantMaker maker(table, target ? &*rules : nullptr, filters);
         ClockRandom random;
         QCOMPARE(maker.problem(nick, rule, random), QString());
         QSet<QString> made;
@@ -217,6 +252,8 @@ private slots:
             QVERIFY2(hearing->verdict == Verdict::AsTheNick, qPrintable(variant));
             if (target)
                 QVERIFY2(rules->firstProblem(variant).isEmpty(), qPrintable(variant));
+            if (shown)
+                QVERIFY2(shown->problem(variant).isEmpty(), qPrintable(variant + ": " + shown->problem(variant)));
         }
         // Still drawn at random.
         QVERIFY2(made.size() > 1, qPrintable(*made.begin()));

@@ -157,6 +157,31 @@ private slots:
                  "be loaded");
     }
 
+    // A note leaves the voice alone for a variant of thousands of characters (seconds of
+    // waiting for its tooltip): a voice that cannot load is never even tried then.
+    void aVeryLongVariantIsNotAsked_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("1000 characters") << QString(1000, u'a') << true;
+        QTest::newRow("1001 characters") << QString(1001, u'a') << false;
+        QString astral;
+        for (int k = 0; k < 1000; ++k)
+            astral += QStringLiteral("𝐚");
+        QTest::newRow("1000 characters in 2000 UTF-16 units") << astral << true;
+        QTest::newRow("1001 characters, marks and all") << QStringLiteral("a̶").repeated(500) + u'a' << false;
+    }
+    void aVeryLongVariantIsNotAsked()
+    {
+        QFETCH(QString, variant);
+        QFETCH(bool, asked);
+        Voice missing(QStringLiteral("zorbel2-no-such-speech"));
+        QCOMPARE(hearingNote(missing, variant, QStringLiteral("Scarlet")),
+                 asked ? QStringLiteral("A screen reader's voice is not available: the speech library "
+                                        "libzorbel2-no-such-speech.so.1 cannot be loaded")
+                       : QStringLiteral("A screen reader's voice is not asked about a variant of more than 1000 characters"));
+    }
+
     void aLibraryThatIsNotTheVoice()
     {
         Voice other(QStringLiteral("z"), 1); // zlib: loads, but says nothing

@@ -101,7 +101,7 @@ private slots:
                                 && name != QLatin1String("iOS 13");
             // The mathematical letters: on every iOS, on Android from 8.0 on.
             const bool oldAndroid = PhoneNames.indexOf(name) < PhoneNames.indexOf(QStringLiteral("Android 8.0"));
-            // The bold digits' U+1D7CA: not on iOS 12 to 15.
+            // The bold capital digamma, U+1D7CA: not on iOS 12 to 15.
             const bool oldIos = QStringList{"iOS 12", "iOS 13", "iOS 14", "iOS 15"}.contains(name);
             QTest::addRow("%s, A", qPrintable(name)) << name << uint('A') << true;
             QTest::addRow("%s, U+A7AF", qPrintable(name)) << name << 0xA7AFu << newIos;
@@ -191,7 +191,7 @@ private slots:
             << QStringLiteral("\U0001D40D\uA7AF")
             << QStringLiteral("Boxes on Android 5.0\u20137.1: \U0001D40D (U+1D40D) \uA7AF (U+A7AF)\n"
                               "Boxes on Android 8.0\u201316, iOS 12\u201313: \uA7AF (U+A7AF)");
-        QTest::newRow("bold digit")
+        QTest::newRow("bold digamma")
             << QStringLiteral("\U0001D7CA")
             << QStringLiteral("Boxes on Android 5.0\u20137.1, iOS 12\u201315: \U0001D7CA (U+1D7CA)");
         QTest::newRow("many") << QStringLiteral("\U0001D400\U0001D401\U0001D402\U0001D403\U0001D404\U0001D405\U0001D406\U0001D407")

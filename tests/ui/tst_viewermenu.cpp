@@ -180,8 +180,8 @@ private slots:
             QCOMPARE(setting("Viewers/ShownOn"), checked == QStringList{"&Any"} ? QStringLiteral("<missing>") : checked.join(", "));
     }
 
-    // With nothing remembered, start-up reads no viewer file: one taken away after the
-    // window opened is not in the menu. A remembered one is read at start-up.
+    // With nothing remembered, neither start-up nor Generate reads a viewer file: one
+    // taken away after them is not in the menu. A remembered one is read at start-up.
     void startUpReadsViewerFilesOnlyForAChoice_data()
     {
         QTest::addColumn<bool>("remembered");
@@ -197,6 +197,8 @@ private slots:
         if (remembered)
             setSetting(QStringLiteral("Viewers/ShownOn"), QStringLiteral("Watch"));
         MainWindowFixture f;
+        f.generate(QStringLiteral("Nick"), 5);
+        QCOMPARE(f.lvModified()->count(), 5);
         QVERIFY(QFile::remove(file));
         openViewerMenu(f);
         viewerMenu(f)->hide();

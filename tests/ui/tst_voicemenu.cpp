@@ -29,6 +29,17 @@ void generatePlain(MainWindowFixture &f, const QString &nick, int count)
     f.generate(nick, count);
 }
 
+// Chooses an entry of one of the bar's menus with the mouse, as a user would.
+void choose(MainWindowFixture &f, const char *menuName, const QString &entryName)
+{
+    QMenu *menu = f.control<QMenu>(menuName);
+    menu->popup(f.window->mapToGlobal(QPoint(0, 0)));
+    if (!QTest::qWaitForWindowExposed(menu))
+        qFatal("menu not shown");
+    QAction *action = f.action(qPrintable(entryName));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
 // The note's section of the voice, as one line: a note breaks lines too wide for it.
 QString voiceLine(const QListWidgetItem *item)
 {
@@ -206,6 +217,62 @@ private slots:
             QVERIFY2(voiceLine(f.lvModified()->item(i)).contains(QLatin1String(", as the nick (")), qPrintable(variant));
         }
         QCOMPARE(storedSetting(QStringLiteral("NumGenerated")), QStringLiteral("12"));
+    }
+
+    // With systems to show on and a target too, every variant passes all three.
+    void heardOnlyWithSystemsAndATarget()
+    {
+        setSetting(QStringLiteral("Style/Name"), QStringLiteral("Mixed"));
+        setSetting(QStringLiteral("Voice/HeardAsNick"), QStringLiteral("True"));
+        setSetting(QStringLiteral("Viewers/ShownOn"), QStringLiteral("Android 5.0, iOS 12"));
+        MainWindowFixture f;
+        choose(f, "mnuTarget", QStringLiteral("mnuTarget(Discord nickname)"));
+        // A nick whose variants heard as it often hold a letter Android 5.0 lacks.
+        const QString nick = QStringLiteral("Zo\u00EB Nick 42");
+        f.generate(nick, 30);
+        QCOMPARE(f.lvModified()->count(), 30);
+        const ViewerList systems = loadViewers({QStringLiteral(ZORBEL2_VIEWERS_DIR)});
+        const TargetList targets = loadTargets({QStringLiteral(ZORBEL2_TARGETS_DIR)});
+        const Target *discord = findTarget(targets, QStringLiteral("Discord nickname"));
+        QVERIFY(discord);
+        const QStringList variants = f.items();
+        for (const QString &variant : variants) {
+            const std::optional<Hearing> hearing = hear(Voice::program(), variant, nick);
+            QVERIFY(hearing);
+            QVERIFY2(hearing->verdict == Verdict::AsTheNick, qPrintable(variant));
+            for (const char *name : {"Android 5.0", "iOS 12"}) {
+                const std::vector<QString> unshown = unshownOn(variant, *findViewer(systems, QLatin1String(name)));
+                QVERIFY2(unshown.empty(), qPrintable(variant + " on " + name + ": " + describeUnshown(unshown)));
+            }
+            QVERIFY2(discord->firstProblem(variant).isEmpty(), qPrintable(variant + ": " + discord->firstProblem(variant)));
+        }
+        QVERIFY2(QSet<QString>(variants.begin(), variants.end()).size() > 1, "the draw stays random");
+    }
+
+    // Asking the voice takes seconds for a long nick: meanwhile the window answers and
+    // says what it waits for, and a newer Generate takes over.
+    void theWindowAnswersWhileTheVoiceIsAsked()
+    {
+        setSetting(QStringLiteral("Style/Name"), QStringLiteral("Mixed"));
+        setSetting(QStringLiteral("Voice/HeardAsNick"), QStringLiteral("True"));
+        MainWindowFixture f;
+        QString said;
+        QTimer::singleShot(0, f.window.get(), [&] {
+            said = statusMessage(f);
+            f.generate(QStringLiteral("Anna"), 3);
+        });
+        f.generate(QStringLiteral("Scarlet"), 12);
+        QCOMPARE(said, QStringLiteral("Asking a screen reader's voice which look-alikes it hears as the nick\u2026"));
+        // The newer batch's variants alone, and its count alone.
+        QCOMPARE(f.lvModified()->count(), 3);
+        const QStringList variants = f.items();
+        for (const QString &variant : variants) {
+            const std::optional<Hearing> hearing = hear(Voice::program(), variant, QStringLiteral("Anna"));
+            QVERIFY(hearing);
+            QVERIFY2(hearing->verdict == Verdict::AsTheNick, qPrintable(variant));
+        }
+        QCOMPARE(storedSetting(QStringLiteral("NumGenerated")), QStringLiteral("3"));
+        QCOMPARE(statusMessage(f), QString());
     }
 
     void heardOnlySaysWhyNot()

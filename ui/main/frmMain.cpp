@@ -519,7 +519,19 @@ void frmMain::cmdGenerate_Click()
             QString problem;
             if (heardOnly) {
                 heardMaker.reset();
-                heard.emplace(Voice::program(), nick, table, rule.pair());
+                // Asking the voice takes seconds for a long nick or a large style: the
+                // window answers meanwhile, and a newer batch or the end stops it.
+                const QString asking = QStringLiteral("Asking a screen reader's voice which look-alikes it hears "
+                                                      "as the nick\u2026");
+                sbMain->showMessage(asking);
+                heard.emplace(Voice::program(), nick, table, rule.pair(), [this, batch] {
+                    QCoreApplication::processEvents();
+                    return !m_ended && batch == m_batch;
+                });
+                if (m_ended || batch != m_batch)
+                    return;
+                if (sbMain->currentMessage() == asking)
+                    sbMain->clearMessage();
                 problem = heard->nickProblem();
                 if (problem.isEmpty()) {
                     std::vector<const VariantFilter *> withVoice = filters;
@@ -530,6 +542,8 @@ void frmMain::cmdGenerate_Click()
             const bool voiceProblem = !problem.isEmpty();
             if (!voiceProblem)
                 problem = maker().problem(nick, rule, programRandom());
+            if (m_ended || batch != m_batch)
+                return; // the voice's filter let a newer batch, or the end, come in
             if (!problem.isEmpty()) {
                 lvModified->clear();
                 sbMain->showMessage(cannotMakeMessage(voiceProblem || !target ? QString() : targetName,
