@@ -72,7 +72,7 @@ while IFS= read -r -d '' f; do
 done < <(find "$root" -type f -print0)
 
 # The shipped data, unchanged and no more.
-for kind in styles:dat targets:target; do
+for kind in styles:dat targets:target viewers:viewer; do
   folder=${kind%:*} ext=${kind#*:}
   count=0
   for f in "$source/resources/$folder"/*."$ext"; do
@@ -166,5 +166,8 @@ out=$("$program" -w 0 -n 3 Nick) || fail "generating with Classic failed"
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 3 ] || fail "expected 3 Classic variants, got: $out"
 [ "$("$program" --list-targets | wc -l)" -eq "$(ls "$root/usr/share/zorbel2/targets" | wc -l)" ] ||
   fail "the unpacked program does not list the packaged targets"
+# The packaged viewer systems, and this computer after them.
+[ "$("$program" --list-viewers | wc -l)" -eq $(($(ls "$root/usr/share/zorbel2/viewers" | wc -l) + 1)) ] ||
+  fail "the unpacked program does not list the packaged viewer systems"
 [ ! -e "$tmp/config" ] || fail "the command line wrote settings"
 echo "package: all checks passed ($(basename "$deb"))"
