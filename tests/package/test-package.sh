@@ -118,6 +118,14 @@ metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 appstreamcli validate --pedantic --no-net "$metainfo" >"$tmp/appstream" 2>&1 ||
   { cat "$tmp/appstream"; fail "the AppStream data is invalid"; }
 if grep -q '^[EW]:' "$tmp/appstream"; then cat "$tmp/appstream"; fail "appstreamcli warns"; fi
+# Below warning level, Debian 12's appstreamcli says two things, both meant: <developer>
+# is newer than it knows (it replaces the deprecated <developer_name>), and the id has
+# capitals (it is the reverse-DNS name the launcher and the icons share). Anything else
+# it says needs its answer here.
+explained=':[0-9]+: (unknown-tag developer|cid-contains-uppercase-letter net\.quenfrey\.Zorbel2)$'
+if grep '^[IP]:' "$tmp/appstream" | grep -Evq "$explained"; then
+  cat "$tmp/appstream"; fail "appstreamcli says what is not answered here"
+fi
 python3 - "$metainfo" "$version" <<'PY' || fail "the AppStream data lacks what software centres show"
 import sys
 import xml.etree.ElementTree as ET
