@@ -71,8 +71,9 @@ QString bashCompletion(const QString &command)
         if (option->valueName.isEmpty())
             continue;
         if (option->values.listedBy) {
-            cases += QStringLiteral("        %1)\n            _@ID@_names \"$1\" %2\n            return\n            ;;\n")
-                         .arg(spelled.join(QLatin1String(" | ")), listerSpelling(*option));
+            cases += QStringLiteral("        %1)\n            _@ID@_names \"$1\" %2%3\n            return\n            ;;\n")
+                         .arg(spelled.join(QLatin1String(" | ")), listerSpelling(*option),
+                              option->values.commaSeparated ? QStringLiteral(" ,") : QString());
         } else if (option->values.file) {
             cases += QStringLiteral("        %1)\n            _filedir\n            return\n            ;;\n")
                          .arg(spelled.join(QLatin1String(" | ")));
@@ -86,18 +87,24 @@ QString bashCompletion(const QString &command)
     QString script = QStringLiteral(R"SH(# bash completion for @CMD@, made from its table of options when it was built
 
 # The names "@CMD@ $2" prints, each up to a tab, that start with the word being
-# completed; readline quotes them as it quotes file names, spaces and all.
+# completed; readline quotes them as it quotes file names, spaces and all. With a
+# separator $3, the word is a list: the last name in it is completed, those before
+# it are kept as typed.
 _@ID@_names()
 {
-    local word name lines
+    local word name lines before=
     case $cur in
         \'* | \"*) word=${cur:1} ;;
         *) word=$(dequote "$cur") ;;
     esac
+    if [[ $3 && $word == *"$3"* ]]; then
+        before=${word%"$3"*}$3
+        word=${word##*"$3"}
+    fi
     mapfile -t lines < <("$1" "$2" 2>/dev/null)
     for name in "${lines[@]}"; do
         name=${name%%$'\t'*}
-        [[ $name == "$word"* ]] && COMPREPLY+=("$name")
+        [[ $name == "$word"* ]] && COMPREPLY+=("$before$name")
     done
     compopt -o filenames
 }
@@ -137,7 +144,9 @@ QString zshCompletion(const QString &command)
         if (!option->valueName.isEmpty()) {
             QString action = QStringLiteral(" ");
             if (option->values.listedBy)
-                action = QStringLiteral("{_@ID@_names %1 %2}").arg(listerSpelling(*option), option->names.last());
+                action = QStringLiteral("{%1_@ID@_names %2 %3}")
+                             .arg(option->values.commaSeparated ? QStringLiteral("_sequence ") : QString(),
+                                  listerSpelling(*option), option->names.last());
             else if (option->values.file)
                 action = QStringLiteral("_files");
             value = u':' + option->valueName + u':' + action;
@@ -154,11 +163,14 @@ QString zshCompletion(const QString &command)
     QString script = QStringLiteral(R"SH(#compdef @CMD@
 # zsh completion for @CMD@, made from its table of options when it was built
 
-# The names "@CMD@ $1" prints, each up to a tab, offered under the tag $2.
+# The names "@CMD@ $1" prints, each up to a tab, offered under the tag $2; the rest
+# goes to compadd (from _sequence, for a comma-separated list of them).
 _@ID@_names() {
+  local lister=$1 tag=$2 expl
   local -a lines
-  lines=(${(f)"$(_call_program $2 $words[1] $1 2>/dev/null)"})
-  _wanted $2 expl $2 compadd - "${(@)lines%%$'\t'*}"
+  shift 2
+  lines=(${(f)"$(_call_program $tag $words[1] $lister 2>/dev/null)"})
+  _wanted $tag expl $tag compadd "$@" - "${(@)lines%%$'\t'*}"
 }
 
 # No rest-argument spec for the nicks: its message would keep zsh from completing an
@@ -178,7 +190,9 @@ QString fishCompletion(const QString &command)
         for (const QString &name : option->names)
             line += (name.size() == 1 ? QStringLiteral(" -s ") : QStringLiteral(" -l ")) + name;
         if (option->values.listedBy)
-            line += QStringLiteral(" -x -a '(__@ID@_names %1)'").arg(listerSpelling(*option));
+            line += QStringLiteral(" -x -a '(__@ID@_%1 %2)'")
+                        .arg(option->values.commaSeparated ? QStringLiteral("list") : QStringLiteral("names"),
+                             listerSpelling(*option));
         else if (option->values.file)
             line += QStringLiteral(" -r -F");
         else if (!option->valueName.isEmpty())
@@ -194,6 +208,14 @@ QString fishCompletion(const QString &command)
 function __@ID@_names
     set -l program (commandline -opc)[1]
     $program $argv 2>/dev/null | string split -f 1 \t
+end
+
+# The same names as the last of a comma-separated list, after those typed before it.
+function __@ID@_list
+    set -l before (commandline -ct | string unescape | string replace -r -- '^--[^=]*=' '' | string match -r -- '^.*,')
+    or set before ''
+    set -l names (__@ID@_names $argv)
+    printf '%s\n' $before$names
 end
 
 # Nicks are free text: no file names for them.

@@ -37,6 +37,7 @@ struct ValueSource
 {
     bool file = false;                // a file name
     std::optional<OptionId> listedBy; // the names that option prints, one a line, each up to a tab
+    bool commaSeparated = false;      // several of those names, separated by commas
 };
 
 struct CommandLineOption

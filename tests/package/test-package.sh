@@ -72,7 +72,7 @@ while IFS= read -r -d '' f; do
 done < <(find "$root" -type f -print0)
 
 # The shipped data, unchanged and no more.
-for kind in styles:dat targets:target; do
+for kind in styles:dat targets:target viewers:viewer; do
   folder=${kind%:*} ext=${kind#*:}
   count=0
   for f in "$source/resources/$folder"/*."$ext"; do
@@ -118,6 +118,14 @@ metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 appstreamcli validate --pedantic --no-net "$metainfo" >"$tmp/appstream" 2>&1 ||
   { cat "$tmp/appstream"; fail "the AppStream data is invalid"; }
 if grep -q '^[EW]:' "$tmp/appstream"; then cat "$tmp/appstream"; fail "appstreamcli warns"; fi
+# Below warning level, Debian 12's appstreamcli says two things, both meant: <developer>
+# is newer than it knows (it replaces the deprecated <developer_name>), and the id has
+# capitals (it is the reverse-DNS name the launcher and the icons share). Anything else
+# it says needs its answer here.
+explained=':[0-9]+: (unknown-tag developer|cid-contains-uppercase-letter net\.quenfrey\.Zorbel2)$'
+if grep '^[IP]:' "$tmp/appstream" | grep -Evq "$explained"; then
+  cat "$tmp/appstream"; fail "appstreamcli says what is not answered here"
+fi
 python3 - "$metainfo" "$version" <<'PY' || fail "the AppStream data lacks what software centres show"
 import sys
 import xml.etree.ElementTree as ET
@@ -166,5 +174,8 @@ out=$("$program" -w 0 -n 3 Nick) || fail "generating with Classic failed"
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 3 ] || fail "expected 3 Classic variants, got: $out"
 [ "$("$program" --list-targets | wc -l)" -eq "$(ls "$root/usr/share/zorbel2/targets" | wc -l)" ] ||
   fail "the unpacked program does not list the packaged targets"
+# The packaged viewer systems, and this computer after them.
+[ "$("$program" --list-viewers | wc -l)" -eq $(($(ls "$root/usr/share/zorbel2/viewers" | wc -l) + 1)) ] ||
+  fail "the unpacked program does not list the packaged viewer systems"
 [ ! -e "$tmp/config" ] || fail "the command line wrote settings"
 echo "package: all checks passed ($(basename "$deb"))"

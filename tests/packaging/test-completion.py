@@ -55,10 +55,11 @@ class Terminal:
         before, _, self.buffer = self.buffer.partition(marker)
         return re.sub(r"\x1b\[[0-9;?]*[a-zA-Z]|\r", "", before.decode(errors="replace"))
 
-    def complete(self, typed):
-        """Types the text and a Tab, then runs the line with printf in front of it (Ctrl+A
-        goes to its start): returns the words the line held and what the shell showed."""
-        self.send(typed + "\t")
+    def complete(self, typed, after=""):
+        """Types the text and a Tab, then what comes after (such as the quote a name left
+        open), and runs the line with printf in front of it (Ctrl+A goes to its start):
+        returns the words the line held and what the shell showed."""
+        self.send(typed + "\t" + after)
         self.send("\x01printf '<%s>' \n")
         shown = self.expect_done()
         runs = re.findall(r"^((?:<[^>\n]*>)+)$", shown, re.MULTILINE)
@@ -70,7 +71,8 @@ class Terminal:
         os.waitpid(self.pid, 0)
 
 
-# (typed, the words the line holds after the Tab, texts the shell shows)
+# (typed, the words the line holds after the Tab, texts the shell shows[, typed after
+# the Tab, or that for each shell])
 CASES = [
     ("zorbel2 -t Xbox", ["zorbel2", "-t", "Xbox "], ["Xbox classic gamertag", "Xbox gamertag"]),
     ("zorbel2 -t Xbox\\ g", ["zorbel2", "-t", "Xbox gamertag"], []),
@@ -81,6 +83,16 @@ CASES = [
     ("zorbel2 --sty", ["zorbel2", "--style"], []),
     ("zorbel2 --letters my", ["zorbel2", "--letters", "my letters.dat"], []),
     ("zorbel2 -- -t Xbox", ["zorbel2", "--", "-t", "Xbox"], []),
+    # Viewer systems, one or a comma-separated list: each name after the last comma.
+    ("zorbel2 --shown-on 'Android 7", ["zorbel2", "--shown-on", "Android 7."], ["Android 7.0", "Android 7.1"], "'"),
+    ("zorbel2 --shown-on 'Android 7.1,iOS 1", ["zorbel2", "--shown-on", "Android 7.1,iOS 1"],
+     ["iOS 12", "iOS 18"], "'"),
+    # zsh keeps a list open for the next name: a comma that goes when the cursor moves
+    # (Ctrl+E), and the quote left for the user to close.
+    ("zorbel2 --shown-on 'Android 7.1,Th", ["zorbel2", "--shown-on", "Android 7.1,This computer"], [],
+     {"bash": "", "zsh": "\x05'"}),
+    ("zorbel2 --shown-on Android\\ 16,My\\ W", ["zorbel2", "--shown-on", "Android 16,My Watch"], []),
+    ("zorbel2 --shown-on=iOS\\ 17,Android\\ 12", ["zorbel2", "--shown-on=iOS 17,Android 12"], ["Android 12L"]),
 ]
 
 
@@ -93,12 +105,16 @@ FISH_CASES = [
     ("zorbel2 --list-", ["--list-styles", "--list-targets", "--list-viewers"]),
     ("zorbel2 --letters my", ["my letters.dat"]),
     ("zorbel2 -- -t Xbox", []),
+    ("zorbel2 --shown-on 'Android 7", ["Android 7.0", "Android 7.1"]),
+    ("zorbel2 --shown-on 'Android 7.1,iOS 1", ["Android 7.1,iOS %d" % v for v in range(12, 19)]),
+    ("zorbel2 --shown-on=Android\\ 16,My", ["--shown-on=Android 16,My Watch"]),
 ]
 
 
 def try_shell(name, terminal):
-    for typed, words, shown_texts in CASES:
-        got, shown = terminal.complete(typed)
+    for typed, words, shown_texts, *after in CASES:
+        after = after[0] if after else ""
+        got, shown = terminal.complete(typed, after if isinstance(after, str) else after[name])
         # zsh ends an option completed whole with a space, bash too; the words say it.
         check(got == words, "%s: %r gave the words %r, not %r" % (name, typed, got, words))
         # zsh lists a name with its spaces escaped.
@@ -118,6 +134,10 @@ def main():
         os.makedirs(own_targets)
         with open(os.path.join(own_targets, "My Own Place.target"), "w") as f:
             f.write("name: My Own Place\nlength: 1-20\n")
+        own_viewers = os.path.join(tmp, "data", "Zorbel2", "viewers")
+        os.makedirs(own_viewers)
+        with open(os.path.join(own_viewers, "My Watch.viewer"), "w") as f:
+            f.write("name: My Watch\nshows: 0020-007E\n")
         work = os.path.join(tmp, "work")
         os.mkdir(work)
         open(os.path.join(work, "my letters.dat"), "w").close()
@@ -151,7 +171,8 @@ def main():
         print("FAIL: " + message, file=sys.stderr)
     if failures:
         sys.exit(1)
-    print("completion: bash, zsh and fish complete options, styles, targets (the user's own too) and files")
+    print("completion: bash, zsh and fish complete options, styles, targets and viewer systems (the user's own "
+          "too, lists of them after the last comma) and files")
 
 
 if __name__ == "__main__":
