@@ -135,7 +135,7 @@ _@ID@()
 
 QString zshCompletion(const QString &command)
 {
-    QString specs;
+    QString argumentLines;
     for (const CommandLineOption *option : namedOptions()) {
         const QStringList spelled = spellings(*option);
         QString explanation = description(*option);
@@ -157,7 +157,7 @@ QString zshCompletion(const QString &command)
             forms.append(spelling + (!option->valueName.isEmpty() && spelling.startsWith(QLatin1String("--")) ? QStringLiteral("=") : QString()));
         const QString exclusion = singleQuoted(u'(' + spelled.join(u' ') + u')');
         const QString names = forms.size() == 1 ? forms.first() : u'{' + forms.join(u',') + u'}';
-        specs += QStringLiteral("  %1%2%3 \\\n").arg(exclusion, names, singleQuoted(u'[' + explanation + u']' + value));
+        argumentLines += QStringLiteral("  %1%2%3 \\\n").arg(exclusion, names, singleQuoted(u'[' + explanation + u']' + value));
     }
 
     QString script = QStringLiteral(R"SH(#compdef @CMD@
@@ -173,12 +173,12 @@ _@ID@_names() {
   _wanted $tag expl $tag compadd "$@" - "${(@)lines%%$'\t'*}"
 }
 
-# No rest-argument spec for the nicks: its message would keep zsh from completing an
+# No rest-argument line for the nicks: its message would keep zsh from completing an
 # option that is the only match.
 _arguments -S \
-@SPECS@)SH");
-    specs.chop(3); // the last spec ends the command
-    script.replace(QLatin1String("@SPECS@"), specs + u'\n');
+@ARGUMENTS@)SH");
+    argumentLines.chop(3); // the last line ends the command
+    script.replace(QLatin1String("@ARGUMENTS@"), argumentLines + u'\n');
     return filled(script, command);
 }
 
