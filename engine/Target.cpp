@@ -2,6 +2,7 @@
 
 #include "CharacterProperties.h"
 #include "Graphemes.h"
+#include "KeyValueLines.h"
 
 #include <Platform.h>
 
@@ -454,29 +455,20 @@ std::optional<Target> parseTarget(const QString &text, const QString &path, QStr
     QStringList seen;
     auto fail = [&](int line, const QString &why) {
         if (error)
-            *error = line > 0 ? QStringLiteral("%1: line %2: %3").arg(shownPath(path)).arg(line).arg(why)
-                              : QStringLiteral("%1: %2").arg(shownPath(path), why);
+            *error = fileProblem(shownPath(path), line, why);
         return std::nullopt;
     };
 
-    const QStringList lines = text.split(u'\n');
-    for (int k = 0; k < lines.size(); ++k) {
-        const int number = k + 1;
-        QString line = lines[k];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const qsizetype colon = line.indexOf(u':');
-        const QString key = colon > 0 ? line.left(colon).trimmed().toLower() : QString();
+    for (const KeyValueLine &line : keyValueLines(text)) {
+        const int number = line.number;
+        const QString &key = line.key;
+        const QString &value = line.value;
         // Until a line is one of ours, the file may be anything (a link to a file of the
         // system's): say so without repeating what it holds.
         if (seen.isEmpty() && !KnownKeys.contains(key))
             return fail(number, QStringLiteral("not a target file: no 'key: value' line of one here"));
-        if (colon <= 0)
+        if (key.isEmpty())
             return fail(number, QStringLiteral("expected 'key: value'"));
-        const QString value = line.mid(colon + 1).trimmed();
         if (!KnownKeys.contains(key))
             return fail(number, QStringLiteral("unknown key '%1'").arg(shownText(key)));
         if (seen.contains(key))
@@ -577,7 +569,7 @@ std::optional<Target> readTargetFile(const QString &path, QString *error)
     const FileBytes file = readFileBytes(QFile::encodeName(path), MaxTargetFileSize, FileKinds::RegularOnly);
     auto fail = [&](const QString &why) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(shownPath(path), why);
+            *error = fileProblem(shownPath(path), 0, why);
         return std::nullopt;
     };
     switch (file.outcome) {

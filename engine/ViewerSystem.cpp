@@ -1,5 +1,7 @@
 #include "ViewerSystem.h"
 
+#include "KeyValueLines.h"
+
 #include "Graphemes.h"
 #include "Target.h"
 
@@ -193,24 +195,16 @@ std::optional<ViewerSystem> parseViewer(const QString &text, const QString &path
     std::vector<CodePointRanges::Range> ranges;
     auto fail = [&](int line, const QString &why) {
         if (error)
-            *error = line > 0 ? QStringLiteral("%1: line %2: %3").arg(path).arg(line).arg(why)
-                              : QStringLiteral("%1: %2").arg(path, why);
+            *error = fileProblem(path, line, why);
         return std::nullopt;
     };
 
-    int number = 0;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        ++number;
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const qsizetype colon = line.indexOf(u':');
-        if (colon <= 0)
+    for (const KeyValueLine &line : keyValueLines(text)) {
+        const int number = line.number;
+        const QString &key = line.key;
+        const QStringView value = line.value;
+        if (key.isEmpty())
             return fail(number, QStringLiteral("expected 'key: value'"));
-        const QString key = line.left(colon).trimmed().toString().toLower();
-        const QStringView value = line.mid(colon + 1).trimmed();
         if (key == QLatin1String("name")) {
             if (!name.isEmpty())
                 return fail(number, QStringLiteral("'name' given twice"));
