@@ -36,6 +36,11 @@ QString fromUnicodeString(const icu::UnicodeString &s)
 }
 } // namespace
 
+QString codePointText(char32_t c)
+{
+    return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+}
+
 bool isPrintable(char32_t c)
 {
     return (categoryMask(c) & NotPrintableMask) == 0;
@@ -123,7 +128,7 @@ QString shownText(const QString &text)
         if (showsAlone(c) || c == U' ')
             shown += QString::fromUcs4(&c, 1);
         else
-            shown += QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+            shown += codePointText(c);
     }
     return shown;
 }

@@ -11,6 +11,8 @@ namespace CharacterProperties {
 // Everything but control, format, surrogate, private-use, unassigned, line- and
 // paragraph-separator characters.
 bool isPrintable(char32_t c);
+// The character's code point as messages write it: "U+001B", "U+1D40D".
+QString codePointText(char32_t c);
 // Shows nothing though a name may hold it: every kind of space (White_Space) and the
 // letters and symbols that are drawn empty (the Hangul fillers, the blank Braille pattern).
 bool isBlank(char32_t c);

@@ -1,5 +1,7 @@
 #include "KeyValueLines.h"
 
+#include "CharacterProperties.h"
+
 #include <QList>
 #include <QStringView>
 
@@ -24,7 +26,21 @@ std::vector<KeyValueLine> keyValueLines(const QString &text)
     return lines;
 }
 
+namespace {
+QString shownPath(const QString &path)
+{
+    QString shown;
+    const QList<uint> codes = path.toUcs4();
+    for (const uint code : codes) {
+        const char32_t c = char32_t(code);
+        shown += CharacterProperties::isPrintable(c) ? QString::fromUcs4(&c, 1) : CharacterProperties::codePointText(c);
+    }
+    return shown;
+}
+} // namespace
+
 QString fileProblem(const QString &file, int line, const QString &why)
 {
-    return line > 0 ? QStringLiteral("%1: line %2: %3").arg(file).arg(line).arg(why) : QStringLiteral("%1: %2").arg(file, why);
+    const QString shown = shownPath(file);
+    return line > 0 ? QStringLiteral("%1: line %2: %3").arg(shown).arg(line).arg(why) : QStringLiteral("%1: %2").arg(shown, why);
 }

@@ -17,5 +17,7 @@ struct KeyValueLine
 std::vector<KeyValueLine> keyValueLines(const QString &text);
 
 // A file's problem as the messages say it: "FILE: line N: WHY", or "FILE: WHY" for the
-// file as a whole (line 0).
+// file as a whole (line 0). A control or format character in the file's name (an
+// escape, a line break) is written as its code point, so it drives no terminal and
+// breaks no line.
 QString fileProblem(const QString &file, int line, const QString &why);

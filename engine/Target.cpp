@@ -22,11 +22,6 @@ constexpr int MaxLengthRule = 100000;
 // Marks on one character beyond this are no place's rule either.
 constexpr int MaxMarksRule = 99;
 
-QString codeOf(char32_t c)
-{
-    return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
-}
-
 QString lengthUnitWord(LengthUnit unit, int count)
 {
     switch (unit) {
@@ -77,20 +72,6 @@ QString shownForm(const QString &form)
     for (const uint code : codes)
         parts.append(shownCharacter(char32_t(code)));
     return parts.join(u' ');
-}
-
-// A file's path in a message: a control or format character in a file's name (an
-// escape, a line break) is written as its code point, so it drives no terminal and
-// breaks no line.
-QString shownPath(const QString &path)
-{
-    QString shown;
-    const QList<uint> codes = path.toUcs4();
-    for (const uint code : codes) {
-        const char32_t c = char32_t(code);
-        shown += isPrintable(c) ? QString::fromUcs4(&c, 1) : codeOf(c);
-    }
-    return shown;
 }
 
 TargetProblem boundProblem(const LengthBound &bound, int length)
@@ -148,13 +129,13 @@ int Target::lengthOf(const QString &text) const
 QString describeCharacter(char32_t c)
 {
     if (!showsAlone(c))
-        return codeOf(c);
-    return QString::fromUcs4(&c, 1) + QStringLiteral(" (") + codeOf(c) + u')';
+        return codePointText(c);
+    return QString::fromUcs4(&c, 1) + QStringLiteral(" (") + codePointText(c) + u')';
 }
 
 QString shownCharacter(char32_t c)
 {
-    return showsAlone(c) ? QString::fromUcs4(&c, 1) : codeOf(c);
+    return showsAlone(c) ? QString::fromUcs4(&c, 1) : codePointText(c);
 }
 
 TargetProblem::Kind Target::characterProblem(char32_t c) const
@@ -455,7 +436,7 @@ std::optional<Target> parseTarget(const QString &text, const QString &path, QStr
     QStringList seen;
     auto fail = [&](int line, const QString &why) {
         if (error)
-            *error = fileProblem(shownPath(path), line, why);
+            *error = fileProblem(path, line, why);
         return std::nullopt;
     };
 
@@ -479,7 +460,7 @@ std::optional<Target> parseTarget(const QString &text, const QString &path, QStr
         if (key == QLatin1String("name") || key == QLatin1String("kind") || key == QLatin1String("source")
             || key == QLatin1String("checked")) {
             if (const std::optional<char32_t> c = unshowable(value))
-                return fail(number, QStringLiteral("the %1 holds %2, which cannot be shown").arg(key, codeOf(*c)));
+                return fail(number, QStringLiteral("the %1 holds %2, which cannot be shown").arg(key, codePointText(*c)));
             if (key == QLatin1String("name")) {
                 if (value.isEmpty())
                     return fail(number, QStringLiteral("the name is empty"));
@@ -569,7 +550,7 @@ std::optional<Target> readTargetFile(const QString &path, QString *error)
     const FileBytes file = readFileBytes(QFile::encodeName(path), MaxTargetFileSize, FileKinds::RegularOnly);
     auto fail = [&](const QString &why) {
         if (error)
-            *error = fileProblem(shownPath(path), 0, why);
+            *error = fileProblem(path, 0, why);
         return std::nullopt;
     };
     switch (file.outcome) {

@@ -249,10 +249,10 @@ std::optional<ViewerSystem> readViewerFile(const QString &path, QString *error)
     if (file.outcome != FileBytes::Read) {
         if (error) {
             switch (file.outcome) {
-            case FileBytes::TooLarge: *error = QStringLiteral("%1: too large for a viewer file").arg(path); break;
-            case FileBytes::NotRegular: *error = QStringLiteral("%1: not a regular file").arg(path); break;
-            case FileBytes::Folder: *error = QStringLiteral("%1: a folder, not a file").arg(path); break;
-            default: *error = QStringLiteral("%1: %2").arg(path, file.error); break;
+            case FileBytes::TooLarge: *error = fileProblem(path, 0, QStringLiteral("too large for a viewer file")); break;
+            case FileBytes::NotRegular: *error = fileProblem(path, 0, QStringLiteral("not a regular file")); break;
+            case FileBytes::Folder: *error = fileProblem(path, 0, QStringLiteral("a folder, not a file")); break;
+            default: *error = fileProblem(path, 0, file.error); break;
             }
         }
         return std::nullopt;
@@ -261,7 +261,7 @@ std::optional<ViewerSystem> readViewerFile(const QString &path, QString *error)
     const QString text = decoder.decode(file.bytes);
     if (decoder.hasError()) {
         if (error)
-            *error = QStringLiteral("%1: not UTF-8 text").arg(path);
+            *error = fileProblem(path, 0, QStringLiteral("not UTF-8 text"));
         return std::nullopt;
     }
     return parseViewer(text, path, error);

@@ -411,6 +411,17 @@ private slots:
         QCOMPARE(names(list.systems), (QStringList{"Good", "This computer"}));
     }
 
+    // A control character in a viewer file's name (an escape, a line break) is said by
+    // its code point: it reaches a terminal or the status bar and must drive neither.
+    void aFileNameIsShownWhole()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeFile(dir.filePath(QStringLiteral("a\x1b[2J\nb.viewer")), "name: A\nshows 41\n");
+        const ViewerList list = loadViewers({dir.path()});
+        QCOMPARE(list.errors, QStringList{dir.filePath(QStringLiteral("aU+001B[2JU+000Ab.viewer: line 2: expected 'key: value'"))});
+    }
+
     // A pipe or a folder named like a viewer file is not read, and nothing waits on it.
     void onlyRegularFilesAreRead()
     {
