@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -62,6 +63,32 @@ struct MainWindowFixture
         txtNormal()->setText(nick);
         txtNumber()->setText(QString::number(count));
         QTest::mouseClick(cmdGenerate(), Qt::LeftButton);
+    }
+
+    // Opens one of the bar's menus as the user does; its entries are there once it shows.
+    QMenu *openMenu(const char *name) const
+    {
+        QMenu *menu = control<QMenu>(name);
+        menu->popup(window->mapToGlobal(QPoint(0, 0)));
+        if (!QTest::qWaitForWindowExposed(menu))
+            qFatal("menu not shown");
+        return menu;
+    }
+
+    // The entry of an open menu with that caption, or none.
+    static QAction *menuEntry(const QMenu *menu, const QString &caption)
+    {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == caption)
+                return action;
+        }
+        return nullptr;
+    }
+
+    // Clicks an entry of an open menu with the mouse.
+    static void clickMenuEntry(QMenu *menu, const QAction *action)
+    {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(const_cast<QAction *>(action)).center());
     }
 
     void showAndWait()

@@ -64,11 +64,7 @@ QString checkedStyle(const MainWindowFixture &f)
 // Clicks an entry of the Style menu as the user does: open the menu, click the entry.
 void clickStyleEntry(MainWindowFixture &f, QAction *action)
 {
-    QMenu *menu = styleMenu(f);
-    menu->popup(f.window->mapToGlobal(QPoint(0, 0)));
-    if (!QTest::qWaitForWindowExposed(menu))
-        qFatal("menu not shown");
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    MainWindowFixture::clickMenuEntry(f.openMenu("mnuStyle"), action);
 }
 
 // The modified nick that Generate now makes for "Ab", with no decorations and the first

@@ -32,29 +32,16 @@ QMenu *targetMenu(const MainWindowFixture &f)
 // Opens the Target menu as the user does; the entries are there once it shows.
 void openTargetMenu(MainWindowFixture &f)
 {
-    QMenu *menu = targetMenu(f);
-    menu->popup(f.window->mapToGlobal(QPoint(0, 0)));
-    if (!QTest::qWaitForWindowExposed(menu))
-        qFatal("menu not shown");
-}
-
-QAction *entry(const MainWindowFixture &f, const QString &caption)
-{
-    for (QAction *action : targetMenu(f)->actions()) {
-        if (action->text() == caption)
-            return action;
-    }
-    return nullptr;
+    f.openMenu("mnuTarget");
 }
 
 void clickTargetEntry(MainWindowFixture &f, const QString &caption)
 {
-    openTargetMenu(f);
-    QAction *action = entry(f, caption);
+    QMenu *menu = f.openMenu("mnuTarget");
+    QAction *action = MainWindowFixture::menuEntry(menu, caption);
     if (!action)
         qFatal("no entry %s", qPrintable(caption));
-    QMenu *menu = targetMenu(f);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    MainWindowFixture::clickMenuEntry(menu, action);
 }
 
 QString checkedTarget(MainWindowFixture &f)

@@ -26,29 +26,21 @@ QMenu *viewerMenu(const MainWindowFixture &f)
 
 void openViewerMenu(MainWindowFixture &f)
 {
-    QMenu *menu = viewerMenu(f);
-    menu->popup(f.window->mapToGlobal(QPoint(0, 0)));
-    if (!QTest::qWaitForWindowExposed(menu))
-        qFatal("menu not shown");
+    f.openMenu("mnuViewers");
 }
 
 QAction *entry(const MainWindowFixture &f, const QString &caption)
 {
-    for (QAction *action : viewerMenu(f)->actions()) {
-        if (action->text() == caption)
-            return action;
-    }
-    return nullptr;
+    return MainWindowFixture::menuEntry(viewerMenu(f), caption);
 }
 
 void clickEntry(MainWindowFixture &f, const QString &caption)
 {
-    openViewerMenu(f);
-    QAction *action = entry(f, caption);
+    QMenu *menu = f.openMenu("mnuViewers");
+    QAction *action = MainWindowFixture::menuEntry(menu, caption);
     if (!action)
         qFatal("no entry %s", qPrintable(caption));
-    QMenu *menu = viewerMenu(f);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    MainWindowFixture::clickMenuEntry(menu, action);
 }
 
 // The entries checked, in the menu's order.
@@ -246,11 +238,8 @@ private slots:
         f.generate(QStringLiteral("Nick"), 3); // a list that the refusal empties
         clickEntry(f, QStringLiteral("Android 16"));
         if (!target.isEmpty()) {
-            QMenu *menu = f.control<QMenu>("mnuTarget");
-            menu->popup(f.window->mapToGlobal(QPoint(0, 0)));
-            QVERIFY(QTest::qWaitForWindowExposed(menu));
-            QAction *action = f.action(qPrintable(QStringLiteral("mnuTarget(%1)").arg(target)));
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            QMenu *menu = f.openMenu("mnuTarget"); // its entries are made as it opens
+            MainWindowFixture::clickMenuEntry(menu, f.action(qPrintable(QStringLiteral("mnuTarget(%1)").arg(target))));
         }
         f.generate(nick, 5);
         QCOMPARE(f.lvModified()->count(), 0);

@@ -32,12 +32,8 @@ void generatePlain(MainWindowFixture &f, const QString &nick, int count)
 // Chooses an entry of one of the bar's menus with the mouse, as a user would.
 void choose(MainWindowFixture &f, const char *menuName, const QString &entryName)
 {
-    QMenu *menu = f.control<QMenu>(menuName);
-    menu->popup(f.window->mapToGlobal(QPoint(0, 0)));
-    if (!QTest::qWaitForWindowExposed(menu))
-        qFatal("menu not shown");
-    QAction *action = f.action(qPrintable(entryName));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QMenu *menu = f.openMenu(menuName); // its entries are made as it opens
+    MainWindowFixture::clickMenuEntry(menu, f.action(qPrintable(entryName)));
 }
 
 // The note's section of the voice, as one line: a note breaks lines too wide for it.
