@@ -76,13 +76,18 @@ QString perSecond(double count, double seconds)
     return QString::number(count / seconds / 1e6, 'f', 2) + QStringLiteral(" M/s");
 }
 
-// Lines of variants written to a file, made by the program itself.
+// Lines of variants added to a file, made by the program itself; says why when it
+// cannot make them.
 bool makeLines(const QString &program, const QString &file, const QStringList &arguments)
 {
     QProcess make;
-    make.setStandardOutputFile(file);
+    make.setStandardOutputFile(file, QIODevice::Append);
+    make.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     make.start(program, arguments);
-    return make.waitForFinished(600000) && make.exitCode() == 0;
+    if (make.waitForFinished(600000) && make.exitCode() == 0)
+        return true;
+    QTextStream(stderr) << "could not make the lines to measure with: " << program << ' ' << arguments.join(u' ') << "\n";
+    return false;
 }
 } // namespace
 
@@ -134,10 +139,15 @@ int main(int argc, char *argv[])
     out << "--plain of 1000000 lines: " << ms(read.seconds) << ", " << perSecond(million, read.seconds)
         << " (goal: at least 1 M lines/s); cat of them " << ms(catted.seconds) << "\n";
 
-    // 50 MB of short lines through both, in the same memory as a few lines.
+    // 50 MB of short lines through both, in the same memory as a few lines; a run makes
+    // at most a million.
     QTemporaryFile big;
-    if (!big.open() || !makeLines(program, big.fileName(), {"-n", "2500000", "-w", "3", nick}))
+    if (!big.open())
         return 1;
+    for (int run = 0; run < 2; ++run) {
+        if (!makeLines(program, big.fileName(), {"-n", QString::number(million), "-w", "3", nick}))
+            return 1;
+    }
     for (const QString &verb : {QStringLiteral("--check"), QStringLiteral("--plain")}) {
         const Result r = runProgram(program, {verb, "-"}, big.fileName());
         out << verb << " of " << QFileInfo(big).size() / 1000000 << " MB: peak memory " << r.peakKilobytes / 1024

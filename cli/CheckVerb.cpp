@@ -8,50 +8,234 @@
 
 #include <Platform.h>
 
+#include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
-// A target's or a system's columns of a line, made once: its name between tabs.
+// A target's or a system's column of a line's answer, made once: what follows the
+// line as it is shown, from the tab before the name to the line's end.
 struct Column
 {
+    Column(const Target *target, const ViewerSystem *system, const QString &name)
+        : target(target), system(system), name((u'\t' + visibleText(name) + u'\t').toUtf8())
+    {
+    }
+
     const Target *target;       // either a target
     const ViewerSystem *system; // or a system
-    QByteArray name;
-    // The target's reasons as they are written, each put into words once: a million
+    QByteArray name;            // between tabs
+
+    // The target's verdicts as they are written, each put into words once: a million
     // lines meet the same few again and again. A reason takes the place of the one
     // kept in its slot.
+    QByteArray fits = name + "fits\n";
     struct Reason
     {
         TargetProblem problem;
-        QByteArray words;
+        QByteArray written; // empty till one is kept
     };
     std::array<Reason, 1024> reasons{};
-};
 
-// Writes what the column says of the text: "fits", "shows", or why not; returns
-// whether it passes.
-bool writeVerdict(Column &column, const TargetText &text, Utf8Output &out)
-{
-    if (!column.target) {
-        const std::vector<QString> unshown = unshownOn(text.text(), *column.system);
-        if (unshown.empty()) {
-            out.appendUtf8("shows");
+    // Writes the rest of the line for the text: "fits", "shows", or why not; returns
+    // whether it passes.
+    bool writeVerdict(const TargetText &text, Utf8Output &out)
+    {
+        if (!target)
+            return writeShown(text, out);
+        const TargetProblem problem = target->problemIn(text);
+        if (!problem) {
+            out.appendUtf8(fits);
             return true;
         }
-        out.appendVisible(QStringLiteral("boxes: ") + describeUnshown(unshown));
+        Reason &kept = reasons[qHash(problem) % reasons.size()];
+        if (kept.written.isEmpty() || !(kept.problem == problem))
+            kept = {problem, name + visibleText(target->words(problem)).toUtf8() + '\n'};
+        out.appendUtf8(kept.written);
         return false;
     }
-    const TargetProblem problem = column.target->problemIn(text);
-    if (!problem) {
-        out.appendUtf8("fits");
-        return true;
+
+    bool writeShown(const TargetText &text, Utf8Output &out) const
+    {
+        out.appendUtf8(name);
+        const std::vector<QString> unshown = unshownOn(text.text(), *system);
+        if (unshown.empty())
+            out.appendUtf8("shows");
+        else
+            out.appendVisible(QStringLiteral("boxes: ") + describeUnshown(unshown));
+        out.appendUtf8("\n");
+        return unshown.empty();
     }
-    Column::Reason &kept = column.reasons[qHash(problem) % column.reasons.size()];
-    if (kept.words.isEmpty() || !(kept.problem == problem))
-        kept = {problem, visibleText(column.target->words(problem)).toUtf8()};
-    out.appendUtf8(kept.words);
-    return false;
-}
+};
+
+// Writes a line's answers, one line of output for each column. Each checker keeps its
+// own reasons in words, so that checkers can work side by side.
+class LineChecker
+{
+public:
+    explicit LineChecker(const std::vector<Column> &columns) : m_columns(columns) {}
+
+    // Whether everything the line was checked against so far passed.
+    bool allPass() const { return m_allPass; }
+
+    void check(const QByteArray &line, Utf8Output &out)
+    {
+        // A byte that is not UTF-8 passes nothing: it is no character at all.
+        int notUtf8 = -1;
+        const QString text = decodeArgument(line, &notUtf8);
+        // The line's own bytes where they show as they are.
+        const QByteArray shown = notUtf8 < 0 && controlCharacterIn(text) < 0 ? line : visibleText(text).toUtf8();
+        const TargetText checked(text);
+        for (Column &column : m_columns) {
+            out.appendUtf8(shown);
+            if (notUtf8 >= 0) {
+                out.appendUtf8(column.name);
+                out.appendVisible(notUtf8Text(notUtf8));
+                out.appendUtf8("\n");
+                m_allPass = false;
+            } else if (!column.writeVerdict(checked, out)) {
+                m_allPass = false;
+            }
+        }
+        out.linesEnded();
+    }
+
+private:
+    std::vector<Column> m_columns;
+    bool m_allPass = true;
+};
+
+// A thread kept for the whole run that checks its share of each batch into an output
+// of its own, which the team writes out in turn.
+class Helper
+{
+public:
+    explicit Helper(const std::vector<Column> &columns) : m_checker(columns), m_thread([this] { run(); }) {}
+    ~Helper()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_asked.notify_one();
+        m_thread.join();
+    }
+    Helper(const Helper &) = delete;
+    Helper &operator=(const Helper &) = delete;
+
+    // Checks lines from to end of the batch, which stays as it is till answers().
+    void start(const LineBatch &batch, qsizetype from, qsizetype end)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_share = {&batch, from, end};
+            m_busy = true;
+        }
+        m_asked.notify_one();
+    }
+    // Waits for the share's answers.
+    Utf8Output &answers()
+    {
+        std::unique_lock lock(m_mutex);
+        m_finished.wait(lock, [this] { return !m_busy; });
+        return m_output;
+    }
+    bool allPass()
+    {
+        answers();
+        return m_checker.allPass();
+    }
+
+private:
+    struct Share
+    {
+        const LineBatch *batch = nullptr;
+        qsizetype from = 0;
+        qsizetype end = 0;
+    };
+
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_asked.wait(lock, [this] { return m_busy || m_stop; });
+            if (m_stop)
+                return;
+            const Share share = m_share;
+            lock.unlock();
+            for (qsizetype k = share.from; k < share.end; ++k)
+                m_checker.check(share.batch->lines[std::size_t(k)], m_output);
+            lock.lock();
+            m_busy = false;
+            m_finished.notify_one();
+        }
+    }
+
+    LineChecker m_checker;
+    Utf8Output m_output;
+    std::mutex m_mutex;
+    std::condition_variable m_asked;
+    std::condition_variable m_finished;
+    Share m_share;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_thread; // last: it starts on what is above
+};
+
+// Lines are checked a batch at a time, the batch shared out among the processor's
+// cores; the answers go out in the order of the lines. A batch too small to be worth
+// sharing (a line typed by hand) is checked here alone. Batches are small enough for
+// each core's answers to stay in its cache till they go out.
+class CheckerTeam
+{
+public:
+    static constexpr qsizetype BatchLines = 1024;
+    static constexpr qsizetype BatchBytes = 64 * 1024;
+
+    explicit CheckerTeam(const std::vector<Column> &columns) : m_first(columns)
+    {
+        const unsigned cores = std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8);
+        for (unsigned k = 1; k < cores; ++k) {
+            try {
+                m_helpers.push_back(std::make_unique<Helper>(columns));
+            } catch (const std::system_error &) {
+                break; // no more threads to be had: the lines are shared among fewer
+            }
+        }
+    }
+
+    bool allPass() const
+    {
+        return m_first.allPass()
+            && std::all_of(m_helpers.begin(), m_helpers.end(), [](const auto &helper) { return helper->allPass(); });
+    }
+
+    void check(const LineBatch &batch, Utf8Output &out)
+    {
+        const qsizetype shares = batch.count >= MinShared ? qsizetype(m_helpers.size()) + 1 : 1;
+        const qsizetype each = (batch.count + shares - 1) / shares;
+        auto endOf = [&](qsizetype share) { return std::min(batch.count, (share + 1) * each); };
+        for (qsizetype share = 1; share < shares; ++share)
+            m_helpers[std::size_t(share - 1)]->start(batch, std::min(batch.count, share * each), endOf(share));
+        for (qsizetype k = 0; k < endOf(0); ++k)
+            m_first.check(batch.lines[std::size_t(k)], m_firstAnswers);
+        out.writeFrom(m_firstAnswers);
+        for (qsizetype share = 1; share < shares; ++share)
+            out.writeFrom(m_helpers[std::size_t(share - 1)]->answers());
+    }
+
+private:
+    static constexpr qsizetype MinShared = 64;
+
+    LineChecker m_first;
+    Utf8Output m_firstAnswers; // kept, like the helpers', to go out in one piece
+    std::vector<std::unique_ptr<Helper>> m_helpers;
+};
 } // namespace
 
 int checkTexts(const ParsedOptions &options)
@@ -64,7 +248,6 @@ int checkTexts(const ParsedOptions &options)
             return usageError(message);
     }
     std::vector<Column> columns;
-    auto named = [](const QString &name) { return (u'\t' + visibleText(name) + u'\t').toUtf8(); };
     // The targets: all of them, --target's alone, or none when only systems are asked about.
     TargetList list;
     if (options.isSet(OptionId::Target) || !shownOn) {
@@ -74,40 +257,27 @@ int checkTexts(const ParsedOptions &options)
             const Target *target = findTarget(list, name);
             if (!target)
                 return unknownTarget(list, name);
-            columns.push_back({target, nullptr, named(target->name), {}});
+            columns.emplace_back(target, nullptr, target->name);
         } else {
             for (const Target &target : list.targets)
-                columns.push_back({&target, nullptr, named(target.name), {}});
+                columns.emplace_back(&target, nullptr, target.name);
         }
     }
     if (shownOn) {
         for (const ViewerSystem &system : shownOn->systems())
-            columns.push_back({nullptr, &system, named(system.name), {}});
+            columns.emplace_back(nullptr, &system, system.name);
     }
-    bool allPass = true;
+    CheckerTeam team(columns);
     Utf8Output out(stdout);
-    const int read = forEachText(options.positional(), [&](const QString &text) {
-        const QByteArray shown = visibleText(text).toUtf8();
-        // A byte that is not UTF-8 passes nothing: it is no character at all.
-        const int notUtf8 = notUtf8ByteIn(text);
-        const TargetText checked(text);
-        for (Column &column : columns) {
-            out.appendUtf8(shown);
-            out.appendUtf8(column.name);
-            if (notUtf8 >= 0) {
-                out.appendVisible(notUtf8Text(notUtf8));
-                allPass = false;
-            } else if (!writeVerdict(column, checked, out)) {
-                allPass = false;
-            }
-            out.endLine();
-        }
-        return !out.failed(); // no reader left: stop reading
-    });
+    const int read = forEachBatch(options.positional(), CheckerTeam::BatchLines, CheckerTeam::BatchBytes,
+                                  [&](const LineBatch &batch) {
+                                      team.check(batch, out);
+                                      return !out.failed(); // no reader left: stop reading
+                                  });
     const int finished = finishOutput(out, QStringLiteral("the output"));
     if (finished != ExitDone)
         return finished;
     if (read != ExitDone)
         return read;
-    return allPass ? ExitDone : ExitFileFailure;
+    return team.allPass() ? ExitDone : ExitFileFailure;
 }

@@ -15,19 +15,39 @@ bool textsFromStandardInput(const QStringList &given)
     return given.isEmpty() || given == QStringList{QStringLiteral("-")};
 }
 
-int forEachText(const QStringList &given, const std::function<bool(const QString &text)> &each)
+int forEachBatch(const QStringList &given, qsizetype maxLines, qsizetype maxBytes,
+                 const std::function<bool(const LineBatch &batch)> &each)
 {
+    LineBatch batch;
+    batch.lines.resize(size_t(maxLines));
     if (!textsFromStandardInput(given)) {
         for (const QString &text : given) {
-            if (!each(text))
-                break;
+            batch.lines[size_t(batch.count++)] = encodeArgument(text);
+            if (batch.count == maxLines) {
+                if (!each(batch))
+                    return ExitDone;
+                batch.count = 0;
+            }
         }
+        if (batch.count > 0)
+            each(batch);
         return ExitDone;
     }
     LineReader lines(STDIN_FILENO);
-    QByteArray line;
-    while (lines.next(line)) {
-        if (!each(decodeArgument(line)))
+    for (;;) {
+        // The first line of a batch may wait for the input; the others are there already.
+        batch.count = 0;
+        qsizetype bytes = 0;
+        while (batch.count < maxLines && bytes < maxBytes && (batch.count == 0 || lines.hasLine())) {
+            QByteArray &line = batch.lines[size_t(batch.count)];
+            if (!lines.next(line))
+                break;
+            bytes += line.size() + 1;
+            ++batch.count;
+        }
+        if (batch.count == 0)
+            break;
+        if (!each(batch))
             return ExitDone;
     }
     if (!lines.error().isEmpty()) {
@@ -35,6 +55,11 @@ int forEachText(const QStringList &given, const std::function<bool(const QString
         return ExitFileFailure;
     }
     return ExitDone;
+}
+
+int forEachText(const QStringList &given, const std::function<bool(const QString &text)> &each)
+{
+    return forEachBatch(given, 1, 1, [&](const LineBatch &batch) { return each(decodeArgument(batch.lines.front())); });
 }
 
 TargetList loadTargetsSaying()

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class ParsedOptions;
 
@@ -21,6 +22,18 @@ bool textsFromStandardInput(const QStringList &given);
 // ArgumentText.h keeps them). each returns false to stop. Returns ExitDone, or
 // ExitFileFailure when standard input could not be read, which is said.
 int forEachText(const QStringList &given, const std::function<bool(const QString &text)> &each);
+
+// The same texts as lines of bytes (ArgumentText.h's), handed out a batch at a time:
+// as many lines as have come, up to maxLines and about maxBytes, never waiting for
+// more to fill a batch, so a line typed by hand is still answered at once. each gets
+// the batch and returns false to stop; the batch's room is reused.
+struct LineBatch
+{
+    std::vector<QByteArray> lines; // the first count of them
+    qsizetype count = 0;
+};
+int forEachBatch(const QStringList &given, qsizetype maxLines, qsizetype maxBytes,
+                 const std::function<bool(const LineBatch &batch)> &each);
 
 // Every target; a file that was refused is said on standard error, the others serve.
 TargetList loadTargetsSaying();

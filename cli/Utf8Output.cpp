@@ -1,11 +1,13 @@
 #include "Utf8Output.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include <unistd.h>
 
 namespace {
-constexpr std::size_t ChunkSize = 64 * 1024;
+constexpr std::size_t ChunkSize = 256 * 1024; // a few system calls for many lines
 // A UTF-16 unit never takes more than three bytes of UTF-8 (a pair takes four for two).
 constexpr std::size_t MaxBytesPerUnit = 3;
 } // namespace
@@ -14,6 +16,8 @@ Utf8Output::Utf8Output(std::FILE *stream)
     : m_stream(stream), m_buffer(ChunkSize + 4096, '\0'), m_terminal(isatty(fileno(stream)) == 1)
 {
 }
+
+Utf8Output::Utf8Output() : m_stream(nullptr), m_buffer(ChunkSize, '\0') {}
 
 namespace {
 bool isControl(char16_t c)
@@ -28,9 +32,17 @@ QString hex(uint value, int digits)
 
 bool needsVisibleForm(const QString &text)
 {
-    for (const QChar c : text) {
-        if (isControl(c.unicode()) || c.isSurrogate())
+    const qsizetype size = text.size();
+    for (qsizetype p = 0; p < size; ++p) {
+        const char16_t c = text.at(p).unicode();
+        if (isControl(c))
             return true;
+        if (QChar::isSurrogate(c)) {
+            // A pair is a character; half of one is not.
+            if (!QChar::isHighSurrogate(c) || p + 1 == size || !QChar::isLowSurrogate(text.at(p + 1).unicode()))
+                return true;
+            ++p;
+        }
     }
     return false;
 }
@@ -66,6 +78,10 @@ void Utf8Output::appendVisible(const QString &text)
 
 void Utf8Output::makeRoom(std::size_t size)
 {
+    if (!m_stream) {
+        m_buffer.resize(std::max(m_buffer.size() * 2, m_used + size));
+        return;
+    }
     flush();
     if (size > m_buffer.size())
         m_buffer.resize(size);
@@ -74,11 +90,8 @@ void Utf8Output::makeRoom(std::size_t size)
 void Utf8Output::append(const QString &text)
 {
     const std::size_t worst = std::size_t(text.size()) * MaxBytesPerUnit;
-    if (m_used + worst > m_buffer.size()) {
-        flush();
-        if (worst > m_buffer.size())
-            m_buffer.resize(worst);
-    }
+    if (m_used + worst > m_buffer.size())
+        makeRoom(worst);
     char *out = m_buffer.data() + m_used;
     const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
     const char16_t *end = p + text.size();
@@ -114,18 +127,64 @@ void Utf8Output::append(const QString &text)
 void Utf8Output::endLine()
 {
     if (m_used == m_buffer.size())
-        flush();
+        makeRoom(1);
     m_buffer[m_used++] = '\n';
-    if (m_used >= ChunkSize || m_terminal)
+    linesEnded();
+}
+
+void Utf8Output::linesEnded()
+{
+    if (m_stream && (m_used >= ChunkSize || m_terminal))
         flush();
+}
+
+void Utf8Output::writeFrom(Utf8Output &memory)
+{
+    const std::size_t size = memory.m_used;
+    memory.m_used = 0;
+    if (m_used + size <= m_buffer.size()) {
+        appendUtf8(QByteArrayView(memory.m_buffer.data(), qsizetype(size)));
+    } else {
+        // Straight from its buffer, after what this one holds.
+        flush();
+        writeOut(memory.m_buffer.data(), size);
+    }
+    linesEnded();
 }
 
 bool Utf8Output::flush()
 {
-    if (!m_failed && m_used > 0 && std::fwrite(m_buffer.data(), 1, m_used, m_stream) != m_used)
-        m_failed = true;
+    if (!m_stream)
+        return true;
+    writeOut(m_buffer.data(), m_used);
     m_used = 0;
-    if (!m_failed && std::fflush(m_stream) != 0)
-        m_failed = true;
+    if (m_failed)
+        errno = m_errno; // for the message, whatever ran since
     return !m_failed;
+}
+
+void Utf8Output::writeOut(const char *data, std::size_t size)
+{
+    // Straight to the descriptor, a chunk in one call, after whatever went through the
+    // stream before.
+    if (m_failed || size == 0)
+        return;
+    if (std::fflush(m_stream) != 0) {
+        m_failed = true;
+        m_errno = errno;
+        return;
+    }
+    const int descriptor = fileno(m_stream);
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            m_failed = true;
+            m_errno = written < 0 ? errno : EIO;
+            return;
+        }
+        data += written;
+        size -= std::size_t(written);
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Lines written to a stream as UTF-8 with LF ends, through one reused buffer: memory
-// stays the same however many lines go out. To a terminal every line goes out as it
+// stays the same however many lines go out, or, kept in memory, until they go out. To a terminal every line goes out as it
 // ends, so an answer to a line typed by hand comes at once.
 
 #include <QByteArrayView>
@@ -14,6 +14,8 @@ class Utf8Output
 {
 public:
     explicit Utf8Output(std::FILE *stream);
+    // Output kept in memory until another writes it out (writeFrom); it grows as needed.
+    Utf8Output();
 
     void append(const QString &text);
     // Text as it is seen, never as what it would do: a control character (C0, DEL, C1)
@@ -30,19 +32,26 @@ public:
         m_used += size;
     }
     void endLine();
+    // After lines appended whole, each with its LF: they go out as endLine() would
+    // have sent them.
+    void linesEnded();
     // Writes out what is buffered; false when the stream refused it.
     bool flush();
+    // Writes what an output kept in memory holds after what this one has, and empties it.
+    void writeFrom(Utf8Output &memory);
     // Whether the stream has refused anything so far.
     bool failed() const { return m_failed; }
 
 private:
-    // Writes out what is buffered, so that size bytes fit.
+    // Writes out what is buffered (in memory: grows), so that size more bytes fit.
     void makeRoom(std::size_t size);
+    void writeOut(const char *data, std::size_t size);
 
     std::FILE *m_stream;
     std::string m_buffer; // its whole size is room; m_used of it is taken
     std::size_t m_used = 0;
     bool m_failed = false;
+    int m_errno = 0; // why it failed
     bool m_terminal = false;
 };
 

@@ -11,6 +11,11 @@
 // two. Most nicks and every decoration the program makes are so, and need no finder.
 bool oneClusterPerCharacter(QStringView text);
 
+// Whether every code point is a cluster of its own: each one's grapheme cluster break
+// property is Other or Control, and no CR is followed by an LF. Then there are as many
+// clusters as code points; € and 𝐍 are so, é written with a combining accent is not.
+bool oneClusterPerCodePoint(const char32_t *codes, qsizetype count);
+
 // The positions where clusters begin, and the text's size last: n clusters give n + 1
 // positions, an empty text gives {0}.
 using GraphemeBoundaries = QVarLengthArray<qsizetype, 64>;

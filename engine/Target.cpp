@@ -35,24 +35,8 @@ QString lengthUnitWord(LengthUnit unit, int count)
 
 int utf8Length(char32_t c)
 {
-    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-}
-
-// Visits the code points of text with their UTF-16 position; a lone surrogate is
-// visited as itself.
-template<typename F>
-void forEachCodePoint(const QString &text, F &&f)
-{
-    const qsizetype n = text.size();
-    for (qsizetype p = 0; p < n; ++p) {
-        const char16_t u = text.at(p).unicode();
-        if (QChar::isHighSurrogate(u) && p + 1 < n && QChar::isLowSurrogate(text.at(p + 1).unicode())) {
-            f(QChar::surrogateToUcs4(u, text.at(p + 1).unicode()), p);
-            ++p;
-        } else {
-            f(char32_t(u), p);
-        }
-    }
+    // Without a branch: the characters of a name mix these at random.
+    return 1 + int(c >= 0x80) + int(c >= 0x800) + int(c >= 0x10000);
 }
 
 // A character's compatibility form in a reason: as it is where all of it shows, else
@@ -118,6 +102,23 @@ QString LengthBound::words() const
 
 int lengthIn(const QString &text, LengthUnit unit)
 {
+    // Counted straight from the UTF-16 where that is enough.
+    switch (unit) {
+    case LengthUnit::Utf16Units: return int(text.size());
+    case LengthUnit::CodePoints: {
+        qsizetype pairs = 0;
+        const qsizetype n = text.size();
+        for (qsizetype p = 0; p + 1 < n; ++p) {
+            if (text.at(p).isHighSurrogate() && text.at(p + 1).isLowSurrogate()) {
+                ++pairs;
+                ++p;
+            }
+        }
+        return int(n - pairs);
+    }
+    case LengthUnit::Utf8Bytes:
+    case LengthUnit::Graphemes: break;
+    }
     return TargetText(text).length(unit);
 }
 
@@ -138,17 +139,18 @@ QString shownCharacter(char32_t c)
     return showsAlone(c) ? QString::fromUcs4(&c, 1) : codePointText(c);
 }
 
-TargetProblem::Kind Target::characterProblem(char32_t c) const
+inline TargetProblem::Kind Target::characterProblem(char32_t c) const
 {
     if (!allowed.contains(c)) {
         const char32_t small = toSmall(c);
         return small != c && allowed.contains(small) ? TargetProblem::SmallLettersOnly : TargetProblem::NotAllowed;
     }
-    if (c < 0x80) // no compatibility form; capital only from A to Z
-        return smallLettersOnly && c >= U'A' && c <= U'Z' ? TargetProblem::SmallLettersOnly : TargetProblem::None;
-    if (smallLettersOnly && isCapital(c))
+    // Below U+0080 capitals are A to Z alone, and there is no compatibility form. The
+    // target's own rules are asked first: they branch the same way for every character.
+    const bool ascii = c < 0x80;
+    if (smallLettersOnly && (ascii ? c - U'A' < 26 : isCapital(c)))
         return TargetProblem::SmallLettersOnly;
-    if (!compatibilityCharacters && !compatibilityForm(c).isEmpty())
+    if (!compatibilityCharacters && !ascii && !compatibilityForm(c).isEmpty())
         return TargetProblem::CompatibilityForm;
     return TargetProblem::None;
 }
@@ -165,12 +167,32 @@ QString Target::firstProblem(const QString &text) const
 
 TargetText::TargetText(const QString &text) : m_text(text)
 {
-    m_codes.reserve(text.size());
-    forEachCodePoint(text, [&](char32_t c, qsizetype position) {
-        m_codes.append(c);
-        m_positions.append(position);
-        m_utf8Bytes += utf8Length(c);
-    });
+    // A pair of surrogates is one code point; a lone one stands as itself. Written
+    // straight into room for the most there can be.
+    const qsizetype n = text.size();
+    m_codes.resize(n);
+    char32_t *codes = m_codes.data();
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+    qsizetype count = 0;
+    int bytes = 0;
+    for (qsizetype p = 0; p < n; ++p) {
+        char32_t c = units[p];
+        if (QChar::isHighSurrogate(c) && p + 1 < n && QChar::isLowSurrogate(units[p + 1]))
+            c = QChar::surrogateToUcs4(char16_t(c), units[++p]);
+        codes[count++] = c;
+        bytes += utf8Length(c);
+    }
+    m_codes.resize(count);
+    m_utf8Bytes = bytes;
+}
+
+qsizetype TargetText::position(qsizetype k) const
+{
+    // Asked for seldom (where an emoji's joiner is met): counted, not kept.
+    qsizetype position = 0;
+    for (qsizetype i = 0; i < k; ++i)
+        position += m_codes[i] > 0xFFFF ? 2 : 1;
+    return position;
 }
 
 int TargetText::length(LengthUnit unit) const
@@ -184,7 +206,8 @@ int TargetText::length(LengthUnit unit) const
     // Where every character is a cluster of its own, as in most names, counting them
     // needs no boundary finder.
     if (m_graphemes < 0)
-        m_graphemes = oneClusterPerCharacter(m_text) ? int(m_codes.size()) : int(graphemeCount(m_text));
+        m_graphemes = oneClusterPerCodePoint(m_codes.data(), m_codes.size()) ? int(m_codes.size())
+                                                                              : int(graphemeCount(m_text));
     return m_graphemes;
 }
 
@@ -321,17 +344,14 @@ QString Target::words(const TargetProblem &problem) const
 
 size_t qHash(const TargetProblem &problem, size_t seed)
 {
-    // Few fields differ between the problems of one target: a cheap mix will do.
-    quint64 h = quint64(problem.kind) | quint64(problem.unit) << 8 | quint64(problem.c) << 16 | quint64(problem.other) << 40;
-    h ^= (quint64(uint(problem.count)) | quint64(uint(problem.limit)) << 32) * 0x9E3779B97F4A7C15ULL;
-    h ^= (quint64(uint(problem.word)) << 20 ^ quint64(uint(problem.script)) << 40 ^ uint(problem.ownScript)) * 0xC2B2AE3D27D4EB4FULL;
-    // Every bit of the fields reaches every bit of the hash (MurmurHash3's finish).
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDULL;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ULL;
-    h ^= h >> 33;
-    return size_t(h) ^ seed;
+    // Each pair of fields multiplied by its own odd number and the high halves of the
+    // sum taken: a few instructions, and every field reaches the low bits a table of
+    // slots takes.
+    const quint64 h = (quint64(problem.kind) << 40 ^ quint64(problem.unit) << 32 ^ problem.c) * 0x9E3779B97F4A7C15ULL
+        + (quint64(uint(problem.count)) << 32 | uint(problem.limit)) * 0xC2B2AE3D27D4EB4FULL
+        + (quint64(problem.other) << 32 | uint(problem.word)) * 0x165667B19E3779F9ULL
+        + (quint64(uint(problem.script)) << 32 | uint(problem.ownScript)) * 0x27D4EB2F165667C5ULL;
+    return size_t(h >> 32 ^ h >> 48) ^ seed;
 }
 
 QString Target::lengthRule() const

@@ -80,13 +80,12 @@ public:
     const QString &text() const { return m_text; }
     const QVarLengthArray<char32_t, 64> &codes() const { return m_codes; }
     // Where the code point numbered k starts in the text.
-    qsizetype position(qsizetype k) const { return m_positions[k]; }
+    qsizetype position(qsizetype k) const;
     int length(LengthUnit unit) const;
 
 private:
     const QString &m_text;
     QVarLengthArray<char32_t, 64> m_codes;
-    QVarLengthArray<qsizetype, 64> m_positions;
     int m_utf8Bytes = 0;
     mutable int m_graphemes = -1;
 };

@@ -177,18 +177,21 @@ QString VariantMaker::frame(const QString &middle, int width, const DecorationPa
     int n = width > 0 ? width : int(std::floor(random.NextRandom() * 10.0)) + 1;
     QString left = decoration(n, random);
     QString whole = left + middle + MirrorWeird(left);
+    int length = m_rules.lengthOf(whole);
     // Shorter decorations where the whole is too long; longer ones where it is too short.
-    while (m_rules.maxLength >= 0 && !left.isEmpty() && m_rules.lengthOf(whole) > m_rules.maxLength) {
+    while (m_rules.maxLength >= 0 && !left.isEmpty() && length > m_rules.maxLength) {
         left.chop(1);
         whole = left + middle + MirrorWeird(left);
+        length = m_rules.lengthOf(whole);
     }
-    if (m_rules.lengthOf(whole) < m_rules.minLength && !m_decorationFirstChars.isEmpty()) {
-        while (left.size() < MaxPadding && m_rules.lengthOf(whole) < m_rules.minLength) {
+    if (length < m_rules.minLength && !m_decorationFirstChars.isEmpty()) {
+        while (left.size() < MaxPadding && length < m_rules.minLength) {
             const QString more = decoration(left.size() + 1, random);
             if (more.size() <= left.size())
                 break;
             left = more;
             whole = left + middle + MirrorWeird(left);
+            length = m_rules.lengthOf(whole);
         }
     }
     return whole;

@@ -2,8 +2,9 @@
 
 #include "Utf8Text.h"
 
-QString decodeArgument(const QByteArray &bytes)
+QString decodeArgument(const QByteArray &bytes, int *firstNotUtf8)
 {
+    int notUtf8 = -1;
     // Never more UTF-16 units than bytes: written straight into the text's own room.
     const qsizetype size = bytes.size();
     QString text(size, Qt::Uninitialized);
@@ -17,6 +18,8 @@ QString decodeArgument(const QByteArray &bytes)
         }
         const int length = utf8SequenceLength(p + i, size - i);
         if (length == 0) {
+            if (notUtf8 < 0)
+                notUtf8 = p[i];
             out[used++] = char16_t(0xDC00 + p[i]);
             ++i;
             continue;
@@ -35,6 +38,8 @@ QString decodeArgument(const QByteArray &bytes)
         i += length;
     }
     text.truncate(used);
+    if (firstNotUtf8)
+        *firstNotUtf8 = notUtf8;
     return text;
 }
 

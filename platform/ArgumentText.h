@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-QString decodeArgument(const QByteArray &bytes);
+// firstNotUtf8, where given, is set to the first byte that was not UTF-8, or -1.
+QString decodeArgument(const QByteArray &bytes, int *firstNotUtf8 = nullptr);
 QByteArray encodeArgument(const QString &text);
 
 // The first byte of the text that was not UTF-8 (kept as U+DC80 to U+DCFF), or -1.

@@ -47,6 +47,13 @@ void LineReader::take(QByteArray &line, qsizetype length) const
         std::memcpy(line.data(), m_buffer.constData() + m_start, size_t(length));
 }
 
+bool LineReader::hasLine() const
+{
+    if (m_atEnd)
+        return m_end > m_start && m_error.isEmpty();
+    return std::memchr(m_buffer.constData() + m_start, '\n', size_t(m_end - m_start)) != nullptr;
+}
+
 bool LineReader::next(QByteArray &line)
 {
     qsizetype searched = m_start;

@@ -15,6 +15,9 @@ public:
     // The next line, without its end; false at the end of the input or when reading
     // failed. A last line without an LF counts.
     bool next(QByteArray &line);
+    // Whether next() has a line without reading: a whole line is here, or the input
+    // ended after a last one without an LF.
+    bool hasLine() const;
 
     // Why reading stopped early, in the system's words; empty at a clean end.
     QString error() const { return m_error; }

@@ -354,6 +354,20 @@ private slots:
         QTest::newRow("graphemes") << "graphemes" << accented << 2;
         QTest::newRow("utf-8") << "UTF-8 bytes" << accented << 1 + 2 + 4;
         QTest::newRow("utf-8 latin") << "UTF-8 bytes" << QStringLiteral("\u00e9") << 2;
+        // Pairs and lone halves, each one code point.
+        QTest::newRow("code points, pairs") << "code points" << QStringLiteral("a\U0001D400\U0001D401") << 3;
+        QTest::newRow("code points, a lone half") << "code points" << (QString(QChar(0xD835)) + u'a') << 2;
+        // Clusters of one code point each, above U+0300 too, and those that join.
+        QTest::newRow("graphemes, one each above U+0300") << "graphemes" << QStringLiteral("\u20AC\u2020\u03A9") << 3;
+        QTest::newRow("graphemes, astral one each") << "graphemes" << QStringLiteral("\U0001D400\U0001D401") << 2;
+        QTest::newRow("graphemes, CR LF") << "graphemes" << QStringLiteral("a\r\nb") << 3;
+        QTest::newRow("graphemes, a flag") << "graphemes" << QStringLiteral("x\U0001F1F8\U0001F1EA") << 2;
+        QTest::newRow("graphemes, a joined family")
+            << "graphemes" << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467") << 1;
+        QTest::newRow("graphemes, a skin tone") << "graphemes" << QStringLiteral("\U0001F44D\U0001F3FD!") << 2;
+        QTest::newRow("graphemes, Hangul jamo") << "graphemes" << QStringLiteral("\u1100\u1161\u11A8") << 1;
+        QTest::newRow("graphemes, a spacing mark") << "graphemes" << QStringLiteral("\u0915\u093E") << 1;
+        QTest::newRow("graphemes, a variation selector") << "graphemes" << QStringLiteral("\u2764\uFE0F") << 1;
     }
 
     void lengthUnits()
