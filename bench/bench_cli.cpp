@@ -153,5 +153,26 @@ int main(int argc, char *argv[])
         out << verb << " of " << QFileInfo(big).size() / 1000000 << " MB: peak memory " << r.peakKilobytes / 1024
             << " MB (goal: under 64 MB)" << (r.ok ? "" : ", failed") << "\n";
     }
+
+    // Long lines among short ones take no more memory than one of them alone: the
+    // room of a long line is not kept, and its answers go out as they are made.
+    QTemporaryFile one;
+    QTemporaryFile many;
+    if (!one.open() || !many.open())
+        return 1;
+    const QByteArray longLine = QByteArray(5000000, 'x') + '\n';
+    one.write(longLine);
+    for (int k = 0; k < 4; ++k) {
+        for (int n = 0; n < 1500; ++n)
+            many.write(QByteArray("ab").repeated(n % 40 + 1) + '\n');
+        many.write(longLine);
+    }
+    one.flush();
+    many.flush();
+    const Result alone = runProgram(program, {"--check", "-"}, one.fileName());
+    const Result among = runProgram(program, {"--check", "-"}, many.fileName());
+    out << "--check of four 5 MB lines among 6000 short ones: peak memory " << among.peakKilobytes / 1024
+        << " MB; of one of them alone " << alone.peakKilobytes / 1024 << " MB"
+        << (alone.ok && among.ok ? "" : ", failed") << "\n";
     return 0;
 }

@@ -190,7 +190,7 @@ private:
 // Lines are checked a batch at a time, the batch shared out among the processor's
 // cores; the answers go out in the order of the lines. A batch too small to be worth
 // sharing (a line typed by hand) is checked here alone. Batches are small enough for
-// each core's answers to stay in its cache till they go out.
+// each helper's answers to stay in its cache till they go out.
 class CheckerTeam
 {
 public:
@@ -217,14 +217,23 @@ public:
 
     void check(const LineBatch &batch, Utf8Output &out)
     {
-        const qsizetype shares = batch.count >= MinShared ? qsizetype(m_helpers.size()) + 1 : 1;
+        // The helpers keep their answers till they go out: a batch that holds a long
+        // line is checked here, its answers going out as they are made.
+        const bool shared = batch.count >= MinShared && batch.bytes <= 2 * BatchBytes;
+        const qsizetype shares = shared ? qsizetype(m_helpers.size()) + 1 : 1;
         const qsizetype each = (batch.count + shares - 1) / shares;
         auto endOf = [&](qsizetype share) { return std::min(batch.count, (share + 1) * each); };
         for (qsizetype share = 1; share < shares; ++share)
             m_helpers[std::size_t(share - 1)]->start(batch, std::min(batch.count, share * each), endOf(share));
-        for (qsizetype k = 0; k < endOf(0); ++k)
-            m_first.check(batch.lines[std::size_t(k)], m_firstAnswers);
-        out.writeFrom(m_firstAnswers);
+        try {
+            for (qsizetype k = 0; k < endOf(0); ++k)
+                m_first.check(batch.lines[std::size_t(k)], out);
+        } catch (...) {
+            // The batch must outlive the helpers' work on it.
+            for (qsizetype share = 1; share < shares; ++share)
+                m_helpers[std::size_t(share - 1)]->answers();
+            throw;
+        }
         for (qsizetype share = 1; share < shares; ++share)
             out.writeFrom(m_helpers[std::size_t(share - 1)]->answers());
     }
@@ -233,7 +242,6 @@ private:
     static constexpr qsizetype MinShared = 64;
 
     LineChecker m_first;
-    Utf8Output m_firstAnswers; // kept, like the helpers', to go out in one piece
     std::vector<std::unique_ptr<Helper>> m_helpers;
 };
 } // namespace

@@ -20,34 +20,42 @@ int forEachBatch(const QStringList &given, qsizetype maxLines, qsizetype maxByte
 {
     LineBatch batch;
     batch.lines.resize(size_t(maxLines));
+    // Hands the batch on and empties it; a long line's room goes with it.
+    auto handOn = [&] {
+        const bool goOn = each(batch);
+        for (qsizetype k = 0; k < batch.count; ++k) {
+            if (batch.lines[size_t(k)].capacity() > maxBytes)
+                batch.lines[size_t(k)] = QByteArray();
+        }
+        batch.count = 0;
+        batch.bytes = 0;
+        return goOn;
+    };
     if (!textsFromStandardInput(given)) {
         for (const QString &text : given) {
-            batch.lines[size_t(batch.count++)] = encodeArgument(text);
-            if (batch.count == maxLines) {
-                if (!each(batch))
-                    return ExitDone;
-                batch.count = 0;
-            }
+            QByteArray &line = batch.lines[size_t(batch.count++)];
+            line = encodeArgument(text);
+            batch.bytes += line.size() + 1;
+            if ((batch.count == maxLines || batch.bytes >= maxBytes) && !handOn())
+                return ExitDone;
         }
         if (batch.count > 0)
-            each(batch);
+            handOn();
         return ExitDone;
     }
     LineReader lines(STDIN_FILENO);
     for (;;) {
         // The first line of a batch may wait for the input; the others are there already.
-        batch.count = 0;
-        qsizetype bytes = 0;
-        while (batch.count < maxLines && bytes < maxBytes && (batch.count == 0 || lines.hasLine())) {
+        while (batch.count < maxLines && batch.bytes < maxBytes && (batch.count == 0 || lines.hasLine())) {
             QByteArray &line = batch.lines[size_t(batch.count)];
             if (!lines.next(line))
                 break;
-            bytes += line.size() + 1;
+            batch.bytes += line.size() + 1;
             ++batch.count;
         }
         if (batch.count == 0)
             break;
-        if (!each(batch))
+        if (!handOn())
             return ExitDone;
     }
     if (!lines.error().isEmpty()) {

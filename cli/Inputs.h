@@ -26,11 +26,13 @@ int forEachText(const QStringList &given, const std::function<bool(const QString
 // The same texts as lines of bytes (ArgumentText.h's), handed out a batch at a time:
 // as many lines as have come, up to maxLines and about maxBytes, never waiting for
 // more to fill a batch, so a line typed by hand is still answered at once. each gets
-// the batch and returns false to stop; the batch's room is reused.
+// the batch and returns false to stop; the batch's room is reused, but for a long
+// line's.
 struct LineBatch
 {
     std::vector<QByteArray> lines; // the first count of them
     qsizetype count = 0;
+    qsizetype bytes = 0; // in those lines, an LF for each
 };
 int forEachBatch(const QStringList &given, qsizetype maxLines, qsizetype maxBytes,
                  const std::function<bool(const LineBatch &batch)> &each);

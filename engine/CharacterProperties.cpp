@@ -1,13 +1,12 @@
 #include "CharacterProperties.h"
+#include "Graphemes.h"
 
 #include <QList>
 
-#include <unicode/brkiter.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
-#include <memory>
 
 namespace CharacterProperties {
 
@@ -135,14 +134,7 @@ QString shownText(const QString &text)
 
 QString clusterAt(const QString &text, qsizetype position)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> clusters(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || position < 0 || position >= text.size())
-        return QString();
-    const icu::UnicodeString whole(false, reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
-    clusters->setText(whole);
-    const int32_t end = clusters->following(int32_t(position));
-    const int32_t begin = clusters->preceding(end);
+    const auto [begin, end] = clusterAround(text, position);
     return text.mid(begin, end - begin);
 }
 

@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <utility>
+
 // Whether every code unit is a cluster of its own: nothing that joins or marks (all of
 // those lie at U+0300 and above, surrogates too) and no CR LF, which is one cluster of
 // two. Most nicks and every decoration the program makes are so, and need no finder.
@@ -20,6 +22,10 @@ bool oneClusterPerCodePoint(const char32_t *codes, qsizetype count);
 // positions, an empty text gives {0}.
 using GraphemeBoundaries = QVarLengthArray<qsizetype, 64>;
 GraphemeBoundaries graphemeBoundaries(QStringView text);
+
+// Where the cluster that holds the UTF-16 position begins and ends (past it); an empty
+// span at a position outside the text.
+std::pair<qsizetype, qsizetype> clusterAround(QStringView text, qsizetype position);
 
 // How many clusters the text holds.
 qsizetype graphemeCount(QStringView text);

@@ -1,8 +1,8 @@
 #include "Hearing.h"
 
-#include <Conversions.h>
+#include "Graphemes.h"
 
-#include <QTextBoundaryFinder>
+#include <Conversions.h>
 
 #include <algorithm>
 #include <cmath>
@@ -51,10 +51,9 @@ bool standsForLetterOrDigit(const QString &cluster)
 // rest of the word can then take about the nick's time while a letter is lost.
 bool lettersUnsaid(Voice &voice, const QString &text)
 {
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    for (qsizetype end = clusters.toNextBoundary(); end > 0; start = end, end = clusters.toNextBoundary()) {
-        const QString cluster = text.mid(start, end - start);
+    const GraphemeBoundaries clusters = graphemeBoundaries(text);
+    for (qsizetype k = 0; k + 1 < clusters.size(); ++k) {
+        const QString cluster = text.mid(clusters[k], clusters[k + 1] - clusters[k]);
         if (!standsForLetterOrDigit(cluster))
             continue;
         const std::optional<Utterance> said = voice.measure(cluster);

@@ -186,15 +186,6 @@ TargetText::TargetText(const QString &text) : m_text(text)
     m_utf8Bytes = bytes;
 }
 
-qsizetype TargetText::position(qsizetype k) const
-{
-    // Asked for seldom (where an emoji's joiner is met): counted, not kept.
-    qsizetype position = 0;
-    for (qsizetype i = 0; i < k; ++i)
-        position += m_codes[i] > 0xFFFF ? 2 : 1;
-    return position;
-}
-
 int TargetText::length(LengthUnit unit) const
 {
     switch (unit) {
@@ -233,11 +224,12 @@ TargetProblem Target::problemIn(const TargetText &checked) const
     char32_t base = 0;
     ScriptSet scripts;
     bool haveScripts = false;
-    for (qsizetype k = 0; k < codes.size(); ++k) {
+    qsizetype position = 0; // of c in the text
+    for (qsizetype k = 0; k < codes.size(); position += codes[k] > 0xFFFF ? 2 : 1, ++k) {
         const char32_t c = codes[k];
         const TargetProblem::Kind kind = characterProblem(c);
         if (kind != TargetProblem::None
-            && (!isEmojiGlue(c) || denied.contains(c) || !isEmojiSequence(clusterAt(text, checked.position(k)))))
+            && (!isEmojiGlue(c) || denied.contains(c) || !isEmojiSequence(clusterAt(text, position))))
             return problemOf(kind, c);
         const bool ascii = c < 0x80; // no marks, and a script only for letters
         if (maxMarks >= 0) {

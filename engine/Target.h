@@ -79,8 +79,6 @@ public:
     explicit TargetText(const QString &text);
     const QString &text() const { return m_text; }
     const QVarLengthArray<char32_t, 64> &codes() const { return m_codes; }
-    // Where the code point numbered k starts in the text.
-    qsizetype position(qsizetype k) const;
     int length(LengthUnit unit) const;
 
 private:

@@ -167,6 +167,8 @@ private slots:
         QTest::newRow("astral characters, a flag and a joined emoji stay whole")
             << "\U0001F1F8\U0001F1EAa\U0001F469\u200D\U0001F4BBb"
             << QList<double>{0.0} << "b\U0001F469\u200D\U0001F4BB4\U0001F1F8\U0001F1EA";
+        QTest::newRow("astral characters beside an Indic letter stay whole")
+            << "\U0001F600\U0001F600\u0915a" << QList<double>{0.0} << "4\u0915\U0001F600\U0001F600";
         QTest::newRow("empty") << "" << QList<double>{0.0} << "";
     }
     void rightToLeft()

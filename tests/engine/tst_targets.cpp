@@ -368,6 +368,12 @@ private slots:
         QTest::newRow("graphemes, Hangul jamo") << "graphemes" << QStringLiteral("\u1100\u1161\u11A8") << 1;
         QTest::newRow("graphemes, a spacing mark") << "graphemes" << QStringLiteral("\u0915\u093E") << 1;
         QTest::newRow("graphemes, a variation selector") << "graphemes" << QStringLiteral("\u2764\uFE0F") << 1;
+        // Astral characters beside a letter of an Indic script, with its vowel sign and
+        // without: one cluster each all the same.
+        QTest::newRow("graphemes, astral beside an Indic letter")
+            << "graphemes" << QStringLiteral("\U0001F600\U0001F600\u0915") << 3;
+        QTest::newRow("graphemes, astral beside an Indic syllable")
+            << "graphemes" << QStringLiteral("\U0001F600\U0001F600\u0915\u093F") << 3;
     }
 
     void lengthUnits()
