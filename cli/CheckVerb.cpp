@@ -277,7 +277,7 @@ int checkTexts(const ParsedOptions &options)
     }
     CheckerTeam team(columns);
     Utf8Output out(stdout);
-    const int read = forEachBatch(options.positional(), CheckerTeam::BatchLines, CheckerTeam::BatchBytes,
+    const int read = forEachBatch(options.positional(), CheckerTeam::BatchLines, CheckerTeam::BatchBytes, out,
                                   [&](const LineBatch &batch) {
                                       team.check(batch, out);
                                       return !out.failed(); // no reader left: stop reading

@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "NameMatching.h"
 #include "ParsedOptions.h"
+#include "Utf8Output.h"
 
 #include <Platform.h>
 
@@ -15,7 +16,7 @@ bool textsFromStandardInput(const QStringList &given)
     return given.isEmpty() || given == QStringList{QStringLiteral("-")};
 }
 
-int forEachBatch(const QStringList &given, qsizetype maxLines, qsizetype maxBytes,
+int forEachBatch(const QStringList &given, qsizetype maxLines, qsizetype maxBytes, Utf8Output &answers,
                  const std::function<bool(const LineBatch &batch)> &each)
 {
     LineBatch batch;
@@ -57,6 +58,8 @@ int forEachBatch(const QStringList &given, qsizetype maxLines, qsizetype maxByte
             break;
         if (!handOn())
             return ExitDone;
+        if (!lines.hasLine())
+            answers.flush(); // the next line may be long in coming
     }
     if (!lines.error().isEmpty()) {
         printError(QStringLiteral("cannot read standard input: %1").arg(lines.error()));
@@ -65,9 +68,10 @@ int forEachBatch(const QStringList &given, qsizetype maxLines, qsizetype maxByte
     return ExitDone;
 }
 
-int forEachText(const QStringList &given, const std::function<bool(const QString &text)> &each)
+int forEachText(const QStringList &given, Utf8Output &answers, const std::function<bool(const QString &text)> &each)
 {
-    return forEachBatch(given, 1, 1, [&](const LineBatch &batch) { return each(decodeArgument(batch.lines.front())); });
+    return forEachBatch(given, 1, 1, answers,
+                        [&](const LineBatch &batch) { return each(decodeArgument(batch.lines.front())); });
 }
 
 TargetList loadTargetsSaying()

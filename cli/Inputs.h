@@ -13,15 +13,18 @@
 #include <vector>
 
 class ParsedOptions;
+class Utf8Output;
 
 // Whether the texts are to come from standard input: "-", or none given.
 bool textsFromStandardInput(const QStringList &given);
 
 // Calls each for every text given, or, for "-" or none, for every line of standard
 // input as it comes (LF or CR LF ends a line; bytes that are not UTF-8 are kept as
-// ArgumentText.h keeps them). each returns false to stop. Returns ExitDone, or
-// ExitFileFailure when standard input could not be read, which is said.
-int forEachText(const QStringList &given, const std::function<bool(const QString &text)> &each);
+// ArgumentText.h keeps them). each returns false to stop. What the answers hold is sent
+// on before the input is waited for, so that a program at the other end of a pipe has
+// its answer to each line it wrote. Returns ExitDone, or ExitFileFailure when standard
+// input could not be read, which is said.
+int forEachText(const QStringList &given, Utf8Output &answers, const std::function<bool(const QString &text)> &each);
 
 // The same texts as lines of bytes (ArgumentText.h's), handed out a batch at a time:
 // as many lines as have come, up to maxLines and about maxBytes, never waiting for
@@ -34,7 +37,7 @@ struct LineBatch
     qsizetype count = 0;
     qsizetype bytes = 0; // in those lines, an LF for each
 };
-int forEachBatch(const QStringList &given, qsizetype maxLines, qsizetype maxBytes,
+int forEachBatch(const QStringList &given, qsizetype maxLines, qsizetype maxBytes, Utf8Output &answers,
                  const std::function<bool(const LineBatch &batch)> &each);
 
 // Every target; a file that was refused is said on standard error, the others serve.

@@ -36,7 +36,7 @@ int readPlain(const ParsedOptions &options)
         return status;
     const PlainReader &reader = *reading;
     Utf8Output out(stdout);
-    const int read = forEachText(options.positional(), [&](const QString &text) {
+    const int read = forEachText(options.positional(), out, [&](const QString &text) {
         out.appendVisible(reader.read(text));
         out.endLine();
         return !out.failed();

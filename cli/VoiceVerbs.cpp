@@ -39,7 +39,7 @@ int hearTexts(const ParsedOptions &options)
     bool allHeard = true;
     bool voiceFailed = false;
     Utf8Output out(stdout);
-    const int read = forEachText(options.positional(), [&](const QString &text) {
+    const int read = forEachText(options.positional(), out, [&](const QString &text) {
         // A byte that is not UTF-8 is no character the voice could say.
         if (const int notUtf8 = notUtf8ByteIn(text); notUtf8 >= 0) {
             out.flush();

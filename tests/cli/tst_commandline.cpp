@@ -1131,6 +1131,36 @@ private slots:
         terminal.waitForFinished();
     }
 
+    // A program at the other end of two pipes has its answer to each line it wrote
+    // before it writes the next, although the output is no terminal.
+    void answersEachLineThroughPipes_data() { answersEachLineAtOnce_data(); }
+    void answersEachLineThroughPipes()
+    {
+        QFETCH(QString, verb);
+        QFETCH(QByteArray, answer);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
+        program.setProcessEnvironment(env);
+        program.start(m_full.filePath(QStringLiteral("Zorbel2")), verb.split(u' '));
+        QVERIFY(program.waitForStarted());
+        for (int line = 1; line <= 2; ++line) {
+            program.write(QStringLiteral("\U0001D40D\U0001D422\U0001D41C\U0001D424\n").toUtf8());
+            QByteArray seen;
+            QElapsedTimer waited;
+            waited.start();
+            while (seen.count('\n') < 1 && waited.elapsed() < 20000) {
+                program.waitForReadyRead(500);
+                seen += program.readAllStandardOutput();
+            }
+            QVERIFY2(seen.contains(answer), qPrintable(QStringLiteral("no answer to line %1 while the input was open; got \"%2\"")
+                                                           .arg(line)
+                                                           .arg(QString::fromUtf8(seen))));
+        }
+        program.closeWriteChannel();
+        QVERIFY(program.waitForFinished(20000));
+    }
+
     // Every option of the table is documented where users look: the manual page (where
     // roff writes a dash as \-) and the README.
     void everyOptionDocumented_data()
