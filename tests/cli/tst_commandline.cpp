@@ -80,6 +80,29 @@ private:
 
     QString fixture(const QString &name) const { return m_full.filePath(name); }
 
+    // The environment of a run that leaves its input open: the user's own targets.
+    QProcessEnvironment dataEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
+        return env;
+    }
+
+    // Writes a line (the nick in bold letters) and what comes back until the answer is
+    // in it, or 20 seconds have gone.
+    static QByteArray answerToBoldNick(QProcess &process, const QByteArray &answer)
+    {
+        process.write(QStringLiteral("\U0001D40D\U0001D422\U0001D41C\U0001D424\n").toUtf8());
+        QByteArray seen;
+        QElapsedTimer waited;
+        waited.start();
+        while (!seen.contains(answer) && waited.elapsed() < 20000) {
+            process.waitForReadyRead(500);
+            seen += process.readAllStandardOutput();
+        }
+        return seen;
+    }
+
     Run runWithInput(const QStringList &arguments, const QByteArray &input)
     {
         return run(arguments, false, 120000, Start::Direct, input);
@@ -1108,21 +1131,12 @@ private slots:
         QFETCH(QByteArray, answer);
         // In a terminal of its own (echo off, so only the program's answer comes back).
         QProcess terminal;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
-        terminal.setProcessEnvironment(env);
+        terminal.setProcessEnvironment(dataEnvironment());
         const QString command = QStringLiteral("stty -echo; exec '%1' %2").arg(m_full.filePath(QStringLiteral("Zorbel2")), verb);
         terminal.start(QStringLiteral("script"), {"-qfec", command, "/dev/null"});
         QVERIFY(terminal.waitForStarted());
         QTest::qWait(300); // stty first
-        terminal.write(QStringLiteral("\U0001D40D\U0001D422\U0001D41C\U0001D424\n").toUtf8());
-        QByteArray seen;
-        QElapsedTimer waited;
-        waited.start();
-        while (!seen.contains(answer) && waited.elapsed() < 20000) {
-            terminal.waitForReadyRead(500);
-            seen += terminal.readAllStandardOutput();
-        }
+        const QByteArray seen = answerToBoldNick(terminal, answer);
         terminal.closeWriteChannel();
         terminal.write("\x04"); // the end of the input, as a user types it
         QVERIFY2(seen.contains(answer), qPrintable(QStringLiteral("no answer while the input was open; got \"%1\"")
@@ -1139,20 +1153,11 @@ private slots:
         QFETCH(QString, verb);
         QFETCH(QByteArray, answer);
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(dataEnvironment());
         program.start(m_full.filePath(QStringLiteral("Zorbel2")), verb.split(u' '));
         QVERIFY(program.waitForStarted());
         for (int line = 1; line <= 2; ++line) {
-            program.write(QStringLiteral("\U0001D40D\U0001D422\U0001D41C\U0001D424\n").toUtf8());
-            QByteArray seen;
-            QElapsedTimer waited;
-            waited.start();
-            while (seen.count('\n') < 1 && waited.elapsed() < 20000) {
-                program.waitForReadyRead(500);
-                seen += program.readAllStandardOutput();
-            }
+            const QByteArray seen = answerToBoldNick(program, answer);
             QVERIFY2(seen.contains(answer), qPrintable(QStringLiteral("no answer to line %1 while the input was open; got \"%2\"")
                                                            .arg(line)
                                                            .arg(QString::fromUtf8(seen))));
