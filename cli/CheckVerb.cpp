@@ -88,8 +88,7 @@ public:
         // A byte that is not UTF-8 passes nothing: it is no character at all.
         int notUtf8 = -1;
         const QString text = decodeArgument(line, &notUtf8);
-        // The line's own bytes where they show as they are.
-        const QByteArray shown = notUtf8 < 0 && controlCharacterIn(text) < 0 ? line : visibleText(text).toUtf8();
+        const QByteArray shown = visibleLine(text, line);
         const TargetText checked(text);
         for (Column &column : m_columns) {
             out.appendUtf8(shown);

@@ -71,6 +71,11 @@ QString visibleText(const QString &text)
     return shown;
 }
 
+QByteArray visibleLine(const QString &text, const QByteArray &bytes)
+{
+    return needsVisibleForm(text) ? visibleText(text).toUtf8() : bytes;
+}
+
 void Utf8Output::appendVisible(const QString &text)
 {
     append(visibleText(text));

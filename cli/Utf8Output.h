@@ -1,8 +1,10 @@
 #pragma once
 // Lines written to a stream as UTF-8 with LF ends, through one reused buffer: memory
-// stays the same however many lines go out, or, kept in memory, until they go out. To a terminal every line goes out as it
-// ends, so an answer to a line typed by hand comes at once.
+// stays the same however many lines go out. To a terminal every line goes out as it
+// ends, so an answer to a line typed by hand comes at once. An output kept in memory
+// holds its lines until another writes them out.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -57,3 +59,6 @@ private:
 
 // The visible form of the text (appendVisible).
 QString visibleText(const QString &text);
+// The visible form in UTF-8 of a line read as bytes and decoded into text
+// (ArgumentText.h): the line's own bytes where they show as they are.
+QByteArray visibleLine(const QString &text, const QByteArray &bytes);

@@ -1,4 +1,5 @@
 #include "CharacterProperties.h"
+
 #include "Graphemes.h"
 
 #include <QList>
@@ -6,7 +7,6 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
-
 
 namespace CharacterProperties {
 

@@ -28,10 +28,8 @@ LetterTable emptyLike(const LetterTable &table)
     return empty;
 }
 
-} // namespace
-
-namespace {
 const QString Stopped = QStringLiteral("the voice was not asked to the end");
+
 } // namespace
 
 HeardAsNick::HeardAsNick(Voice &voice, const QString &nick, const LetterTable &table, const DecorationPair *own,

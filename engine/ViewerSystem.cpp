@@ -1,8 +1,7 @@
 #include "ViewerSystem.h"
 
-#include "KeyValueLines.h"
-
 #include "Graphemes.h"
+#include "KeyValueLines.h"
 #include "Target.h"
 
 #include <Platform.h>
